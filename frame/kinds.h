@@ -1,0 +1,254 @@
+// The callback kinds every gauge is built from. The host's callbacks carry no
+// user data, so each kind is a template over its records and constants, and a
+// gauge names an instance: `constexpr auto sw_P0_008A_click = toggle<rec::switches(9)>;`.
+//
+// Every callback reaches the block through one of the three adapters below, the
+// only place that looks at whether the module found a block: without one, every
+// element with a callback is hidden, every mouse area does nothing and every
+// tooltip is empty.
+#pragma once
+
+#include <array>
+#include <type_traits>
+
+#include "aircraft_state.h"
+#include "conversions.h"
+#include "gauges.h"
+#include "module.h"
+
+namespace tarvik {
+
+// ---- Adapters -----------------------------------------------------------------------
+
+using ElementBody = FLOAT64 (*)(AircraftState&, ELEMENT_HEADER&);
+using MouseBody = void (*)(AircraftState&, FLAGS32 mouse_flags);
+
+template <ElementBody Body>
+FLOAT64 FSAPI element_callback(PELEMENT_HEADER element) {
+  AircraftState* state = aircraft_state;
+  if (state == nullptr) {
+    element->image_flags |= IMAGE_HIDDEN;
+    return -1;
+  }
+  return Body(*state, *element);
+}
+
+template <MouseBody Body>
+BOOL FSAPI mouse_callback(PPIXPOINT /*point*/, FLAGS32 mouse_flags) {
+  if (AircraftState* state = aircraft_state) Body(*state, mouse_flags);
+  return 1;
+}
+
+// `<record>_tip`: the address of the record's text, which the systems module writes.
+template <auto Record>
+PCSTRINGZ FSAPI text_tip(FLOAT64, ID, PCSTRINGZ, MODULE_VAR*, PGAUGEHDR) {
+  AircraftState* state = aircraft_state;
+  return state == nullptr ? "" : at(*state, Record).text;
+}
+
+// ---- Display helpers -------------------------------------------------------------------
+
+inline double lighting(const AircraftState& s) { return s.values[2].value; }
+
+// Bright (self-lit) drawing whenever the panel lights are on, unless inhibited.
+void set_bright_by_lighting(ELEMENT_HEADER& element, int level);
+inline void set_bright_by_lighting(AircraftState& s, ELEMENT_HEADER& element) {
+  set_bright_by_lighting(element, truncate_to_int(lighting(s)));
+}
+// Shows the element only while k equals v exactly.
+bool show_if_equal(ELEMENT_HEADER& element, int k, double v);
+// Every background's lit picture: frame = lighting level.
+FLOAT64 FSAPI lit_background_cb(PELEMENT_HEADER element);
+
+// ---- Values shown by elements -------------------------------------------------------------
+
+using ValueOf = double (*)(AircraftState&);
+
+// The record's value, as most elements show it.
+template <auto Record>
+double value_of(AircraftState& s) {
+  return at(s, Record).value;
+}
+
+// ---- Element kinds -------------------------------------------------------------------------
+
+namespace kind_bodies {
+template <int K, ValueOf Value>
+FLOAT64 lighting_variant(AircraftState& s, ELEMENT_HEADER& e) {
+  if (lighting(s) != K) {
+    e.image_flags |= IMAGE_HIDDEN;
+    return -1;
+  }
+  e.image_flags &= ~IMAGE_HIDDEN;
+  set_bright_by_lighting(s, e);
+  return Value(s);
+}
+
+template <int K, ValueOf Value>
+FLOAT64 lighting_variant_shown_if_equal(AircraftState& s, ELEMENT_HEADER& e) {
+  if (!show_if_equal(e, K, lighting(s))) return 0;
+  set_bright_by_lighting(s, e);
+  return Value(s);
+}
+
+template <ValueOf Position, int N>
+FLOAT64 control_picture(AircraftState& s, ELEMENT_HEADER& e) {
+  set_bright_by_lighting(s, e);
+  return lighting(s) * N + Position(s);
+}
+
+template <DoubleRecord Hover>
+FLOAT64 highlight_picture(AircraftState& s, ELEMENT_HEADER& e) {
+  set_bright_by_lighting(s, e);
+  return at(s, Hover).value - 1;
+}
+
+inline FLOAT64 indication_overlay(AircraftState& s, ELEMENT_HEADER& e) {
+  set_bright_by_lighting(s, e);
+  if (s.values[3].value == 0) {
+    e.image_flags |= IMAGE_HIDDEN;
+    return -1;
+  }
+  e.image_flags &= ~IMAGE_HIDDEN;
+  return lighting(s);
+}
+}  // namespace kind_bodies
+
+// A lighting-variant element: four callbacks, one per lighting level, each shown
+// only while the level equals its number exactly.
+template <ValueOf Value>
+inline constexpr std::array<PELEMENT_CALLBACK, 4> lighting_variants = {
+    element_callback<kind_bodies::lighting_variant<0, Value>>,
+    element_callback<kind_bodies::lighting_variant<1, Value>>,
+    element_callback<kind_bodies::lighting_variant<2, Value>>,
+    element_callback<kind_bodies::lighting_variant<3, Value>>,
+};
+// The same, in the form built on show_if_equal (a hidden variant returns 0).
+template <ValueOf Value>
+inline constexpr std::array<PELEMENT_CALLBACK, 4> lighting_variants_shown_if_equal = {
+    element_callback<kind_bodies::lighting_variant_shown_if_equal<0, Value>>,
+    element_callback<kind_bodies::lighting_variant_shown_if_equal<1, Value>>,
+    element_callback<kind_bodies::lighting_variant_shown_if_equal<2, Value>>,
+    element_callback<kind_bodies::lighting_variant_shown_if_equal<3, Value>>,
+};
+
+// A control picture with N positions per lighting level: frame = lighting × N + position.
+template <ValueOf Position, int N>
+inline constexpr PELEMENT_CALLBACK control_picture_of =
+    element_callback<kind_bodies::control_picture<Position, N>>;
+template <auto Record, int N>
+inline constexpr PELEMENT_CALLBACK control_picture = control_picture_of<value_of<Record>, N>;
+
+// A view hotspot's one-frame highlight: frame 0 while hovered, none otherwise.
+template <DoubleRecord Hover>
+inline constexpr PELEMENT_CALLBACK highlight_picture =
+    element_callback<kind_bodies::highlight_picture<Hover>>;
+
+// A four-frame overlay shown only with the international faces.
+inline constexpr PELEMENT_CALLBACK indication_overlay =
+    element_callback<kind_bodies::indication_overlay>;
+
+// ---- Mouse kinds ----------------------------------------------------------------------------
+
+inline bool has_release(FLAGS32 flags) { return (flags & MOUSE_RELEASES) != 0; }
+inline bool has_click(FLAGS32 flags) { return (flags & MOUSE_CLICKS) != 0; }
+inline bool has_move(FLAGS32 flags) { return (flags & MOUSE_MOVE) != 0; }
+
+namespace kind_bodies {
+template <auto Record>
+void toggle(AircraftState& s, FLAGS32) {
+  auto& r = at(s, Record);
+  if constexpr (std::is_same_v<decltype(Record), DoubleRecord>) {
+    r.toggle();
+  } else {
+    r.value = r.previous == 0 ? 1 : 0;
+    r.commit();
+  }
+}
+
+template <IntRecord Record, int Held>
+void spring_position(AircraftState& s, FLAGS32 flags) {
+  auto& r = at(s, Record);
+  r.value = has_release(flags) ? 0 : Held;
+  r.commit();
+}
+
+template <auto Record, auto Value>
+void set_area(AircraftState& s, FLAGS32) {
+  auto& r = at(s, Record);
+  if constexpr (std::is_same_v<decltype(Record), DoubleRecord>) {
+    r.set(Value);
+  } else {
+    r.value = Value;
+    r.commit();
+  }
+}
+
+template <auto Record, int Delta>
+void step_area(AircraftState& s, FLAGS32) {
+  auto& r = at(s, Record);
+  if constexpr (std::is_same_v<decltype(Record), DoubleRecord>) {
+    r.add(Delta);
+  } else {
+    r.value = wrapping_add(r.value, Delta);
+    r.commit();
+  }
+}
+
+template <UINT32 Ident>
+void toggle_window(AircraftState&, FLAGS32) {
+  if (PANELS* host = panels()) host->panel_window_toggle(Ident);
+}
+
+template <DoubleRecord Hover, UINT32 Target, UINT32... Closes>
+void view_hotspot_click(AircraftState& s, FLAGS32 flags) {
+  if (has_move(flags)) at(s, Hover).set(1.0);
+  if (!has_click(flags)) return;
+  PANELS* host = panels();
+  if (host == nullptr) return;
+  (host->panel_window_close_ident(Closes), ...);
+  host->panel_window_open_ident(Target);
+}
+
+template <DoubleRecord... Hovers>
+void hover_clear(AircraftState& s, FLAGS32 flags) {
+  if (!has_move(flags)) return;
+  (at(s, Hovers).set(0.0), ...);
+}
+}  // namespace kind_bodies
+
+// Toggle: 1 when the committed value is 0, else 0.
+template <auto Record>
+inline constexpr PMOUSE_FUNCTION toggle = mouse_callback<kind_bodies::toggle<Record>>;
+// Push button: 1 from the press through drags and repeats, 0 at the release.
+template <IntRecord Record>
+inline constexpr PMOUSE_FUNCTION push_button =
+    mouse_callback<kind_bodies::spring_position<Record, 1>>;
+// Spring position: a position other than 1 while held, 0 at the release.
+template <IntRecord Record, int Held>
+inline constexpr PMOUSE_FUNCTION spring_position =
+    mouse_callback<kind_bodies::spring_position<Record, Held>>;
+// Set area: the area's constant.
+template <auto Record, auto Value>
+inline constexpr PMOUSE_FUNCTION set_area = mouse_callback<kind_bodies::set_area<Record, Value>>;
+// Step area: one step per call, whatever the flags.
+template <auto Record, int Delta>
+inline constexpr PMOUSE_FUNCTION step_area = mouse_callback<kind_bodies::step_area<Record, Delta>>;
+// `toggle_window_<ident>`.
+template <UINT32 Ident>
+inline constexpr PMOUSE_FUNCTION toggle_window = mouse_callback<kind_bodies::toggle_window<Ident>>;
+// View hotspot: hover on move; on a click, close the listed windows in order and
+// open the target view.
+template <DoubleRecord Hover, UINT32 Target, UINT32... Closes>
+inline constexpr PMOUSE_FUNCTION view_hotspot =
+    mouse_callback<kind_bodies::view_hotspot_click<Hover, Target, Closes...>>;
+// Hover clear: on move, every hover record of the view back to 0, in order.
+template <DoubleRecord... Hovers>
+inline constexpr PMOUSE_FUNCTION hover_clear = mouse_callback<kind_bodies::hover_clear<Hovers...>>;
+
+// A key-event button's body sends its events through this (no host: nothing).
+inline void trigger_key_event(ID event, UINT32 value) {
+  if (PANELS* host = panels()) host->trigger_key_event(event, value);
+}
+
+}  // namespace tarvik

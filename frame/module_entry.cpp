@@ -1,0 +1,78 @@
+#include "module.h"
+
+#include <dlfcn.h>
+
+#include "aircraft_state.h"
+
+namespace tarvik {
+
+HMODULE module_handle = nullptr;
+
+PANELS* panels() { return ImportTable.PANELSentry.fnptr; }
+
+namespace {
+MODULE_VAR aircraft_state_var{};
+}
+
+void bind_aircraft_state() {
+  aircraft_state = nullptr;
+  PANELS* host = panels();
+  if (host == nullptr || host->initialize_var_by_name == nullptr) return;
+  aircraft_state_var = MODULE_VAR{};
+  host->initialize_var_by_name(&aircraft_state_var, kAircraftStateName);
+  aircraft_state = static_cast<AircraftState*>(aircraft_state_var.var_ptr);
+}
+
+namespace {
+
+// Every gauge header of the module shares these routines; each hands the host
+// the element list of the module's first gauge.
+PELEMENT_HEADER first_element_list() {
+  const GAUGEHDR* first = Linkage.gauge_header_ptr[0];
+  return first != nullptr && first->elements_list != nullptr ? first->elements_list[0] : nullptr;
+}
+
+template <class Service, class... Args>
+void forward(Service service, Args... args) {
+  PANELS* host = panels();
+  if (host != nullptr && host->*service != nullptr) (host->*service)(first_element_list(), args...);
+}
+
+// On Linux the module entry runs from the shared library's own load and unload,
+// before the static constructors and after the static destructors.
+HMODULE own_handle() {
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<void*>(&own_handle), &info) == 0) return nullptr;
+  void* handle = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
+  if (handle != nullptr) dlclose(handle);  // NOLOAD took a reference; give it back
+  return handle;
+}
+
+__attribute__((constructor(101))) void on_load() { DllMain(own_handle(), DLL_PROCESS_ATTACH, nullptr); }
+__attribute__((destructor(101))) void on_unload() { DllMain(module_handle, DLL_PROCESS_DETACH, nullptr); }
+
+}  // namespace
+}  // namespace tarvik
+
+using tarvik::forward;
+
+extern "C" {
+
+IMPORTTABLE ImportTable = {{PANELS_IMPORT_ID, nullptr}, {0, nullptr}};
+
+WINBOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID /*reserved*/) {
+  tarvik::module_handle = module;
+  if (reason == DLL_PROCESS_ATTACH) DisableThreadLibraryCalls(module);
+  return 1;
+}
+
+void FSAPI gauge_query_routine() { forward(&PANELS::element_list_query); }
+void FSAPI gauge_install_routine(PVOID resource_file_handle) {
+  forward(&PANELS::element_list_install, resource_file_handle);
+}
+void FSAPI gauge_initialize_routine() { forward(&PANELS::element_list_initialize); }
+void FSAPI gauge_update_routine() { forward(&PANELS::element_list_update); }
+void FSAPI gauge_generate_routine(UINT32 phase) { forward(&PANELS::element_list_generate, phase); }
+void FSAPI gauge_draw_routine() { forward(&PANELS::element_list_plot); }
+void FSAPI gauge_kill_routine() { forward(&PANELS::element_list_kill); }
+}
