@@ -9,8 +9,9 @@
 //       whole_gauge_hover({0, 0, 682, 470}, clear_view_highlights),
 //       group({527, 68, 103, 51}, p0_3_tip(5), area(MOUSE_CLICKS_AND_MOVE, CURSOR_HAND, hover_p0_2_click)),
 //       ...);
-//   Gauge p0_3{"p0_3", 682, p0_3_elements, p0_3_mouse};
-//   TARVIK_MODULE_LINKAGE(&p0_1.header, ..., &p0_3.header)
+//   GAUGEHDR p0_3_header;
+//   Gauge p0_3{p0_3_header, "p0_3", 682, p0_3_elements, p0_3_mouse};
+// and the module's unit: TARVIK_MODULE_LINKAGE(&p0_1_header, ..., &p0_3_header)
 #pragma once
 
 #include <array>
@@ -289,16 +290,18 @@ constexpr auto mouse_list(const Groups&... groups) {
 
 // ---- The gauge ---------------------------------------------------------------------------
 
-// A gauge: its header, its elements (mutable: the callbacks set their image
-// flags) chained in drawing order, and its mouse list.
+// A gauge: its elements (mutable: the callbacks set their image flags) chained
+// in drawing order, its mouse list, and the header that the module's Linkage
+// names. The header is a separate object so that the module's Linkage, in
+// another unit, can name it: `extern GAUGEHDR p0_2_header;`.
 template <std::size_t NElements>
 class Gauge {
  public:
   template <std::size_t NMouse>
-  Gauge(PCSTRINGZ name, UINT32 size, const ElementRows<NElements>& rows,
+  Gauge(GAUGEHDR& header, PCSTRINGZ name, UINT32 size, const ElementRows<NElements>& rows,
         const MouseRows<NMouse>& mouse, PGAUGE_CALLBACK gauge_callback = nullptr)
-      : Gauge(name, size, rows, mouse.data(), gauge_callback) {}
-  Gauge(PCSTRINGZ name, UINT32 size, const ElementRows<NElements>& rows,
+      : Gauge(header, name, size, rows, mouse.data(), gauge_callback) {}
+  Gauge(GAUGEHDR& header, PCSTRINGZ name, UINT32 size, const ElementRows<NElements>& rows,
         const MOUSERECT* mouse = nullptr, PGAUGE_CALLBACK gauge_callback = nullptr)
       : elements_(rows) {
     for (std::size_t i = 0; i < NElements; ++i) {
@@ -323,8 +326,6 @@ class Gauge {
   }
   Gauge(const Gauge&) = delete;
   Gauge& operator=(const Gauge&) = delete;
-
-  GAUGEHDR header{};
 
  private:
   ElementRows<NElements> elements_;

@@ -1,0 +1,20 @@
+include(GoogleTest)
+
+# A GoogleTest executable; its cases become CTest tests.
+function(tarvik_add_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main ${ARG_LIBRARIES})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "TARVIK_MODULE_DIR=${TARVIK_MODULE_DIR}" LABELS "${ARG_LABELS}")
+endfunction()
+
+# A tarvik-host script run over the built modules; it passes when every expect holds.
+# Name the modules it loads in DEPENDS so that they are built first.
+function(tarvik_add_host_script name script)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;LABELS" ${ARGN})
+  add_test(NAME host.${name}
+    COMMAND tarvik-host run --modules ${TARVIK_MODULE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${script}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  set_tests_properties(host.${name} PROPERTIES LABELS "host;${ARG_LABELS}")
+endfunction()
