@@ -37,14 +37,26 @@ void commit_record(Record& r) {
 }  // namespace
 
 IntControl::IntControl()
-    : value(0), previous(0), min(0), max(0), direction(0), sound_direction(0), limited(false),
+    : value(0),
+      previous(0),
+      min(0),
+      max(0),
+      direction(0),
+      sound_direction(0),
+      limited(false),
       wraps(false) {}
 
 void IntControl::commit() { commit_record(*this); }
 
 DoubleControl::DoubleControl()
-    : value(0.0), previous(0.0), min(0.0), max(0.0), direction(0), sound_direction(0),
-      limited(false), wraps(false) {}
+    : value(0.0),
+      previous(0.0),
+      min(0.0),
+      max(0.0),
+      direction(0),
+      sound_direction(0),
+      limited(false),
+      wraps(false) {}
 
 void DoubleControl::set(double x) {
   value = x;

@@ -16,7 +16,7 @@ struct IntControl {
   std::int32_t old;       // the committed value before the last change
   std::int32_t min;
   std::int32_t max;
-  char text[512];  // tooltip text, written by the systems module
+  char text[512];                // tooltip text, written by the systems module
   std::int32_t direction;        // -1 or +1: the last committed change
   std::int32_t sound_direction;  // copy of direction, cleared by the sound module
   bool limited;                  // commit clamps (or wraps) to min..max
@@ -153,15 +153,13 @@ constexpr std::uint32_t checked(std::size_t base, std::size_t size, int count, i
 }
 }  // namespace detail
 
-#define TARVIK_INT_ARRAY(name, count)                                                  \
-  constexpr IntRecord name(int index) {                                                \
-    return {detail::checked(offsetof(AircraftState, name), sizeof(IntControl), count, \
-                            index)};                                                   \
+#define TARVIK_INT_ARRAY(name, count)                                                          \
+  constexpr IntRecord name(int index) {                                                        \
+    return {detail::checked(offsetof(AircraftState, name), sizeof(IntControl), count, index)}; \
   }
-#define TARVIK_DOUBLE_ARRAY(name, count)                                                  \
-  constexpr DoubleRecord name(int index) {                                                \
-    return {detail::checked(offsetof(AircraftState, name), sizeof(DoubleControl), count, \
-                            index)};                                                      \
+#define TARVIK_DOUBLE_ARRAY(name, count)                                                          \
+  constexpr DoubleRecord name(int index) {                                                        \
+    return {detail::checked(offsetof(AircraftState, name), sizeof(DoubleControl), count, index)}; \
   }
 TARVIK_INT_ARRAY(switches, 202)
 TARVIK_INT_ARRAY(buttons, 53)

@@ -36,9 +36,9 @@ FLOAT64 lamp_frame(AircraftState& s, ELEMENT_HEADER& e, const IntControl& signal
                    const LampFamily& family, int frames_per_level) {
   set_bright_by_lighting(s, e);
   const bool powered = at(s, family.power).value != 0 || at(s, family.alternate_power).value != 0;
-  const bool tested = (at(s, family.test_button_1).value != 0 ||
-                       at(s, family.test_button_2).value != 0) &&
-                      s.switches[131].value != 0;
+  const bool tested =
+      (at(s, family.test_button_1).value != 0 || at(s, family.test_button_2).value != 0) &&
+      s.switches[131].value != 0;
   const bool lit = powered && (tested || signal.value != 0);
   const std::int32_t state = lit ? wrapping_add(s.switches[7].value, 1) : 0;
   if (state != 0 && lighting(s) == 0.0) e.image_flags |= IMAGE_USE_BRIGHT;

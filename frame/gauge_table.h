@@ -7,7 +7,8 @@
 //       icon(1010, {604, 0}, 8, buttons_6_img), ...);
 //   constexpr auto p0_3_mouse = mouse_list(
 //       whole_gauge_hover({0, 0, 682, 470}, clear_view_highlights),
-//       group({527, 68, 103, 51}, p0_3_tip(5), area(MOUSE_CLICKS_AND_MOVE, CURSOR_HAND, hover_p0_2_click)),
+//       group({527, 68, 103, 51}, p0_3_tip(5), area(MOUSE_CLICKS_AND_MOVE, CURSOR_HAND,
+//       hover_p0_2_click)),
 //       ...);
 //   GAUGEHDR p0_3_header;
 //   Gauge p0_3{p0_3_header, "p0_3", 682, p0_3_elements, p0_3_mouse};
@@ -28,8 +29,8 @@ namespace tarvik {
 // ---- Elements --------------------------------------------------------------------------
 
 constexpr FLAGS32 kPictureFlags = IMAGE_USE_TRANSPARENCY | IMAGE_USE_ERASE;  // 0x3
-constexpr FLAGS32 kNeedleFlags = kPictureFlags | IMAGE_BILINEAR_COLOR;        // 0x83
-constexpr FLAGS32 kTextFlags = kPictureFlags | IMAGE_USE_BRIGHT;              // 0x7
+constexpr FLAGS32 kNeedleFlags = kPictureFlags | IMAGE_BILINEAR_COLOR;       // 0x83
+constexpr FLAGS32 kTextFlags = kPictureFlags | IMAGE_USE_BRIGHT;             // 0x7
 
 template <std::size_t N>
 using ElementRows = std::array<ELEMENT_HEADER, N>;
@@ -108,7 +109,8 @@ constexpr ElementRows<4> needle_variants(ID resource, const NeedleGeometry& g,
                                          const std::array<PELEMENT_CALLBACK, 4>& callbacks,
                                          FLAGS32 flags = kNeedleFlags) {
   return {needle(resource, g, callbacks[0], flags), needle(resource + 1, g, callbacks[1], flags),
-          needle(resource + 2, g, callbacks[2], flags), needle(resource + 3, g, callbacks[3], flags)};
+          needle(resource + 2, g, callbacks[2], flags),
+          needle(resource + 3, g, callbacks[3], flags)};
 }
 
 constexpr ELEMENT_HEADER slider(ID resource, PIXPOINT position, double scale_x, double scale_y,
@@ -198,7 +200,9 @@ constexpr MOUSERECT rect(MOUSE_RECT_TYPE type, PIXBOX box, CURSOR_TYPE cursor, F
                          PMOUSE_FUNCTION callback) {
   return MOUSERECT{type, box, cursor, flags, callback, nullptr, 0, nullptr};
 }
-constexpr MOUSERECT end_marker() { return rect(MOUSE_RECT_EOL, {0, 0, 0, 0}, CURSOR_NONE, 0, nullptr); }
+constexpr MOUSERECT end_marker() {
+  return rect(MOUSE_RECT_EOL, {0, 0, 0, 0}, CURSOR_NONE, 0, nullptr);
+}
 
 // A child area filling its group's box.
 struct Area {
@@ -238,14 +242,28 @@ constexpr TooltipTable<sizeof...(Callbacks)> tooltip_table(Callbacks... callback
 }
 
 // "%1!s!" to "%99!s!".
-#define TARVIK_F10(d)                                                                   \
+#define TARVIK_F10(d)                                                                       \
   "%" #d "0!s!", "%" #d "1!s!", "%" #d "2!s!", "%" #d "3!s!", "%" #d "4!s!", "%" #d "5!s!", \
       "%" #d "6!s!", "%" #d "7!s!", "%" #d "8!s!", "%" #d "9!s!"
-inline constexpr const char* tooltip_formats[100] = {
-    "",            "%1!s!",       "%2!s!",       "%3!s!",       "%4!s!",
-    "%5!s!",       "%6!s!",       "%7!s!",       "%8!s!",       "%9!s!",
-    TARVIK_F10(1), TARVIK_F10(2), TARVIK_F10(3), TARVIK_F10(4), TARVIK_F10(5),
-    TARVIK_F10(6), TARVIK_F10(7), TARVIK_F10(8), TARVIK_F10(9)};
+inline constexpr const char* tooltip_formats[100] = {"",
+                                                     "%1!s!",
+                                                     "%2!s!",
+                                                     "%3!s!",
+                                                     "%4!s!",
+                                                     "%5!s!",
+                                                     "%6!s!",
+                                                     "%7!s!",
+                                                     "%8!s!",
+                                                     "%9!s!",
+                                                     TARVIK_F10(1),
+                                                     TARVIK_F10(2),
+                                                     TARVIK_F10(3),
+                                                     TARVIK_F10(4),
+                                                     TARVIK_F10(5),
+                                                     TARVIK_F10(6),
+                                                     TARVIK_F10(7),
+                                                     TARVIK_F10(8),
+                                                     TARVIK_F10(9)};
 #undef TARVIK_F10
 
 namespace detail {

@@ -42,9 +42,9 @@ extern TARVIK_EXPORT IMPORTTABLE ImportTable;
 extern TARVIK_EXPORT GAUGESLINKAGE Linkage;
 }
 
-#define TARVIK_MODULE_LINKAGE(...)                                                   \
-  extern "C" {                                                                       \
-  TARVIK_EXPORT GAUGESLINKAGE Linkage = {GAUGE_MODULE_ID,          module_init, module_deinit, \
-                                         0,                        0,                          \
-                                         GAUGE_MODULE_VERSION_FSX, {__VA_ARGS__, nullptr}};    \
+#define TARVIK_MODULE_LINKAGE(...)                                          \
+  extern "C" {                                                              \
+  TARVIK_EXPORT GAUGESLINKAGE Linkage = {                                   \
+      GAUGE_MODULE_ID,          module_init,           module_deinit, 0, 0, \
+      GAUGE_MODULE_VERSION_FSX, {__VA_ARGS__, nullptr}};                    \
   }

@@ -1,8 +1,7 @@
-#include "module.h"
-
 #include <dlfcn.h>
 
 #include "aircraft_state.h"
+#include "module.h"
 
 namespace tarvik {
 
@@ -48,8 +47,12 @@ HMODULE own_handle() {
   return handle;
 }
 
-__attribute__((constructor(101))) void on_load() { DllMain(own_handle(), DLL_PROCESS_ATTACH, nullptr); }
-__attribute__((destructor(101))) void on_unload() { DllMain(module_handle, DLL_PROCESS_DETACH, nullptr); }
+__attribute__((constructor(101))) void on_load() {
+  DllMain(own_handle(), DLL_PROCESS_ATTACH, nullptr);
+}
+__attribute__((destructor(101))) void on_unload() {
+  DllMain(module_handle, DLL_PROCESS_DETACH, nullptr);
+}
 
 }  // namespace
 }  // namespace tarvik

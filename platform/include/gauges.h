@@ -68,8 +68,8 @@ struct NEEDLE_ANGLE {
 };
 
 struct NEEDLE_FIELDS {
-  PIXPOINT center;                 // the point of the gauge the needle turns about
-  PIXPOINT pivot;                  // the point of the needle picture that lies there
+  PIXPOINT center;                   // the point of the gauge the needle turns about
+  PIXPOINT pivot;                    // the point of the needle picture that lies there
   const NONLINEARITY* scale_points;  // either points ...
   const NEEDLE_ANGLE* scale_angles;  // ... or clock angles (or neither: degrees from 3 o'clock)
   UINT32 scale_count;
@@ -154,11 +154,11 @@ constexpr FLAGS32 MOUSE_LEFTDRAG = 0x00200000;
 constexpr FLAGS32 MOUSE_RIGHTRELEASE = 0x00080000;
 constexpr FLAGS32 MOUSE_LEFTRELEASE = 0x00020000;
 
-constexpr FLAGS32 MOUSE_CLICKS = MOUSE_LEFTSINGLE | MOUSE_RIGHTSINGLE;       // 0xA0000000
-constexpr FLAGS32 MOUSE_RELEASES = MOUSE_LEFTRELEASE | MOUSE_RIGHTRELEASE;   // 0x000A0000
+constexpr FLAGS32 MOUSE_CLICKS = MOUSE_LEFTSINGLE | MOUSE_RIGHTSINGLE;      // 0xA0000000
+constexpr FLAGS32 MOUSE_RELEASES = MOUSE_LEFTRELEASE | MOUSE_RIGHTRELEASE;  // 0x000A0000
 constexpr FLAGS32 MOUSE_CLICK_DRAG_REPEAT_RELEASE = MOUSE_CLICKS | MOUSE_DOWN_REPEAT |
                                                     MOUSE_RIGHTDRAG | MOUSE_LEFTDRAG |
-                                                    MOUSE_RELEASES;  // 0xA2AA0000
+                                                    MOUSE_RELEASES;   // 0xA2AA0000
 constexpr FLAGS32 MOUSE_CLICKS_AND_MOVE = MOUSE_CLICKS | MOUSE_MOVE;  // 0xA0400000
 static_assert(MOUSE_CLICK_DRAG_REPEAT_RELEASE == 0xA2AA0000u);
 static_assert(MOUSE_CLICKS_AND_MOVE == 0xA0400000u);
