@@ -21,6 +21,16 @@ bool show_if_equal(ELEMENT_HEADER& element, int k, double v) {
   return false;
 }
 
+void write_text(ELEMENT_HEADER& element, const char* text) {
+  STRING_FIELDS& field = element.kind.string;
+  if (field.string == nullptr) return;
+  UINT32 length = 0;
+  for (; length < field.max_string_length && text[length] != '\0'; ++length) {
+    field.string[length] = text[length];
+  }
+  field.string[length] = '\0';
+}
+
 namespace {
 FLOAT64 lit_background(AircraftState& s, ELEMENT_HEADER& e) {
   set_bright_by_lighting(s, e);

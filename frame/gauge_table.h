@@ -158,13 +158,41 @@ constexpr ElementRows<4> sprite_variants(ID resource, PIXPOINT position, double 
           sprite(resource + 3, position, scale, callbacks[3])};
 }
 
-// A text string; the callback writes into `buffer`.
+// How a text string is drawn, besides its text colour.
+struct TextStyle {
+  PIXPOINT box_size;  // width and height of the text box
+  PCSTRINGZ font_name;
+  SINT32 font_weight;
+  UINT32 font_charset;
+  UINT32 draw_text_flags;  // DT_* flags
+  UINT32 bg_color;
+  UINT32 highlight_color;
+};
+
+// A text string; the callback writes into `buffer`, which shows at most N - 1
+// characters (one byte stays for the NUL).
 template <std::size_t N>
-ELEMENT_HEADER text_string(PIXPOINT position, char (&buffer)[N], UINT32 fg_color,
-                           PELEMENT_CALLBACK callback, FLAGS32 flags = kTextFlags) {
+constexpr ELEMENT_HEADER text_string(PIXPOINT position, char (&buffer)[N], UINT32 fg_color,
+                                     const TextStyle& style, PELEMENT_CALLBACK callback,
+                                     FLAGS32 flags = kTextFlags) {
+  static_assert(N >= 2, "a text buffer holds at least one character and the NUL");
   ELEMENT_HEADER e = element(ELEMENT_TYPE_STRING, 0, position, flags, callback);
-  e.kind.string = STRING_FIELDS{buffer, static_cast<UINT32>(N), fg_color, 0};
+  e.kind.string = STRING_FIELDS{buffer,
+                                static_cast<UINT32>(N - 1),
+                                fg_color,
+                                style.bg_color,
+                                style.highlight_color,
+                                style.box_size,
+                                style.font_name,
+                                style.font_weight,
+                                style.font_charset,
+                                style.draw_text_flags};
   return e;
+}
+template <std::size_t N>
+constexpr ELEMENT_HEADER text_string(PIXPOINT position, char (&buffer)[N], UINT32 fg_color,
+                                     PELEMENT_CALLBACK callback, FLAGS32 flags = kTextFlags) {
+  return text_string(position, buffer, fg_color, TextStyle{}, callback, flags);
 }
 
 namespace detail {

@@ -76,11 +76,21 @@ struct NEEDLE_FIELDS {
   FLOAT64 max_degrees_per_tick;
 };
 
+// Text-drawing flags of a string element's box.
+constexpr UINT32 DT_VCENTER = 0x4;
+constexpr UINT32 DT_SINGLELINE = 0x20;
+
 struct STRING_FIELDS {
-  char* string;  // the element's text buffer, written by its callback
-  UINT32 max_string_length;
-  UINT32 fg_color;
+  char* string;              // the element's text buffer, written by its callback
+  UINT32 max_string_length;  // characters shown; the buffer holds one more, for the NUL
+  UINT32 fg_color;           // colours are COLORREF values, 0x00BBGGRR
   UINT32 bg_color;
+  UINT32 highlight_color;
+  PIXPOINT box_size;  // width and height of the text box
+  PCSTRINGZ font_name;
+  SINT32 font_weight;
+  UINT32 font_charset;
+  UINT32 draw_text_flags;  // DT_* flags
 };
 
 struct SLIDER_FIELDS {
