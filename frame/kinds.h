@@ -59,6 +59,8 @@ inline void set_bright_by_lighting(AircraftState& s, ELEMENT_HEADER& element) {
 bool show_if_equal(ELEMENT_HEADER& element, int k, double v);
 // Every background's lit picture: frame = lighting level.
 FLOAT64 FSAPI lit_background_cb(PELEMENT_HEADER element);
+// Writes `text` into a text element's buffer, cut to the characters it shows.
+void write_text(ELEMENT_HEADER& element, const char* text);
 
 // ---- Values shown by elements -------------------------------------------------------------
 
@@ -68,6 +70,13 @@ using ValueOf = double (*)(AircraftState&);
 template <auto Record>
 double value_of(AircraftState& s) {
   return at(s, Record).value;
+}
+
+// A needle without a scale turns clockwise from 3 o'clock by its value in
+// degrees; this puts a record's 0 at 12 o'clock.
+template <auto Record>
+double degrees_from_top(AircraftState& s) {
+  return at(s, Record).value - 90;
 }
 
 // ---- Element kinds -------------------------------------------------------------------------
@@ -200,14 +209,18 @@ void toggle_window(AircraftState&, FLAGS32) {
   if (PANELS* host = panels()) host->panel_window_toggle(Ident);
 }
 
-template <DoubleRecord Hover, UINT32 Target, UINT32... Closes>
-void view_hotspot_click(AircraftState& s, FLAGS32 flags) {
-  if (has_move(flags)) at(s, Hover).set(1.0);
-  if (!has_click(flags)) return;
+template <UINT32 Target, UINT32... Closes>
+void open_view(AircraftState&, FLAGS32) {
   PANELS* host = panels();
   if (host == nullptr) return;
   (host->panel_window_close_ident(Closes), ...);
   host->panel_window_open_ident(Target);
+}
+
+template <DoubleRecord Hover, UINT32 Target, UINT32... Closes>
+void view_hotspot_click(AircraftState& s, FLAGS32 flags) {
+  if (has_move(flags)) at(s, Hover).set(1.0);
+  if (has_click(flags)) open_view<Target, Closes...>(s, flags);
 }
 
 template <DoubleRecord... Hovers>
@@ -237,6 +250,10 @@ inline constexpr PMOUSE_FUNCTION step_area = mouse_callback<kind_bodies::step_ar
 // `toggle_window_<ident>`.
 template <UINT32 Ident>
 inline constexpr PMOUSE_FUNCTION toggle_window = mouse_callback<kind_bodies::toggle_window<Ident>>;
+// Open a view: close the listed windows in order, then open the target.
+template <UINT32 Target, UINT32... Closes>
+inline constexpr PMOUSE_FUNCTION open_view =
+    mouse_callback<kind_bodies::open_view<Target, Closes...>>;
 // View hotspot: hover on move; on a click, close the listed windows in order and
 // open the target view.
 template <DoubleRecord Hover, UINT32 Target, UINT32... Closes>
