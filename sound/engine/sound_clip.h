@@ -38,12 +38,17 @@ class SoundClip {
 
   bool is_looped() const { return loop_event_ != nullptr; }
   DWORD data_size() const { return data_size_; }
+  // Byte offsets of the sustain loop (0 for a plain clip).
+  DWORD loop_start() const { return loop_start_; }
+  DWORD loop_end() const { return loop_end_; }
+  DWORD buffer_count() const { return buffer_count_; }
+  IDirectSoundBuffer* buffer(DWORD index) const { return buffers_[index]; }
 
  private:
   friend class SoundDevice;
 
-  SoundClip(IDirectSoundBuffer** buffers, DWORD buffer_count, std::unique_ptr<WaveReader> reader,
-            DWORD flags);
+  SoundClip(std::unique_ptr<IDirectSoundBuffer*[]> buffers, DWORD buffer_count,
+            std::unique_ptr<WaveReader> reader, DWORD flags);
   // Fills the buffers, and for a WAV with a sustain loop prepares its loop event.
   HRESULT Prepare(bool buffers_duplicated);
   HRESULT Fill(IDirectSoundBuffer* buffer, bool repeat);
@@ -51,11 +56,11 @@ class SoundClip {
   HRESULT ApplyVolume(LONG volume);
   HRESULT PlayLooped(DWORD flags, DWORD priority);
   HRESULT StopLooped();
-  HRESULT StartFrom(DWORD position, DWORD flags, DWORD priority);
   // Called by the worker when the loop event fired: back to the loop start,
   // unless the clip was stopped meanwhile.
   void OnLoopEnd();
   DWORD BlockAlign() const;
+  DWORD AlignDown(DWORD position) const;
 
   DWORD data_size_ = 0;
   std::unique_ptr<WaveReader> reader_;

@@ -49,17 +49,14 @@ class WaveReader {
   bool from_resource() const { return resource_copy_ != nullptr; }
 
  private:
-  // The fixed part of a `smpl` chunk, and one of its loop records.
-  struct SamplerHeader {
-    std::uint32_t manufacturer, product, sample_period, midi_unity_note, midi_pitch_fraction,
-        smpte_format, smpte_offset, loop_count, sampler_data_size;
-  };
+  // The first loop record of a `smpl` chunk, in sample frames.
   struct SampleLoop {
-    std::uint32_t identifier, type, start, end, fraction, play_count;
+    std::uint32_t start;
+    std::uint32_t end;
   };
 
   HRESULT OpenResource(const wchar_t* name, HMODULE module);
-  HRESULT ReadSampler();
+  void ReadSampler();
   HRESULT MeasureData();
 
   std::unique_ptr<BYTE[]> format_;  // a WAVEFORMATEX and its extra bytes
@@ -67,9 +64,8 @@ class WaveReader {
   MMCKINFO data_chunk_{};
   MMCKINFO riff_chunk_{};
   DWORD data_size_ = 0;
+  DWORD remaining_ = 0;  // bytes of sound data not yet read
   std::unique_ptr<BYTE[]> resource_copy_;
-  DWORD resource_size_ = 0;
-  SamplerHeader sampler_{};
   std::optional<SampleLoop> first_loop_;
 };
 
