@@ -1,0 +1,220 @@
+// The stand-in host: loads gauge modules as the flight simulator does, hands them
+// its service table, plays the systems module's part by publishing an
+// aircraft-state block, draws their gauges (calls every element callback and
+// keeps what they returned) and delivers mouse events, tooltips and cursors.
+//
+// The services keep what a test needs to see: panel windows by ident, a log of
+// window calls and key events, host token variables, named variables, and a
+// count of every service call.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "aircraft_state.h"
+#include "gauges.h"
+
+namespace tarvik::host {
+
+// A request the host cannot carry out: a module that does not load, a gauge
+// that no loaded module offers.
+class HostError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What the host drew of one element at the gauge's last frame.
+struct DrawnElement {
+  ELEMENT_HEADER* element = nullptr;
+  bool evaluated = false;  // its callback ran (elements without one never are)
+  double value = 0.0;      // the callback's result
+  FLAGS32 flags = 0;       // the image flags after the callback
+  std::string text;        // string elements: the buffer as the callback left it
+
+  bool hidden() const { return (flags & IMAGE_HIDDEN) != 0; }
+  bool bright() const { return (flags & IMAGE_USE_BRIGHT) != 0; }
+  // The picture frame drawn: the truncated value for icons (-1 when hidden or
+  // outside the strip), 0 for the other pictures, -1 when hidden.
+  int frame() const;
+  // The bitmap resource drawn: the low 16 bits of the element's number, plus
+  // the frame of an icon.
+  int bitmap() const;
+  // Needles: where the needle points, in degrees clockwise from 12 o'clock
+  // (0 to 360); NaN for other elements or a value that is not a number.
+  double angle() const;
+};
+
+// One mouse rectangle with its box in gauge coordinates.
+struct MouseArea {
+  const MOUSERECT* rect = nullptr;
+  PIXBOX box{};  // absolute
+  bool contains(PIXPOINT p) const {
+    return p.x >= box.x && p.y >= box.y && p.x - box.x < box.width && p.y - box.y < box.height;
+  }
+};
+
+class Module;
+
+class Gauge {
+ public:
+  Gauge(Module& module, GAUGEHDR& header);
+  Module& module() const { return *module_; }
+  GAUGEHDR& header() const { return *header_; }
+  std::string_view name() const;
+  // Elements in drawing order: the root, then each element's children.
+  const std::vector<DrawnElement>& elements() const { return elements_; }
+  std::vector<DrawnElement>& elements() { return elements_; }
+  // The first element in drawing order with this resource number.
+  const DrawnElement* element_with_resource(ID resource) const;
+  const std::vector<MouseArea>& mouse_areas() const { return mouse_areas_; }
+  bool drawn() const { return drawn_; }
+  void mark_drawn() { drawn_ = true; }
+
+ private:
+  Module* module_;
+  GAUGEHDR* header_;
+  std::vector<DrawnElement> elements_;
+  std::vector<MouseArea> mouse_areas_;
+  bool drawn_ = false;
+};
+
+class Module {
+ public:
+  Module(std::string name, void* handle, GAUGESLINKAGE& linkage);
+  Module(const Module&) = delete;
+  Module& operator=(const Module&) = delete;
+  const std::string& name() const { return name_; }
+  void* handle() const { return handle_; }
+  GAUGESLINKAGE& linkage() const { return *linkage_; }
+  std::vector<Gauge>& gauges() { return gauges_; }
+
+ private:
+  std::string name_;
+  void* handle_;
+  GAUGESLINKAGE* linkage_;
+  std::vector<Gauge> gauges_;
+};
+
+// How one mouse event reaches overlapping areas: only the last-listed area that
+// contains the point and registers the event (as the gauges are laid out for),
+// or every such area in list order.
+enum class MouseDelivery { last_area, every_area };
+
+// A host service call that a test reads back: "open 10006", "trigger 65715 4660".
+using CallLog = std::vector<std::string>;
+
+class Host {
+ public:
+  static constexpr int kTokenCount = 1030;
+  static constexpr ID kNoNamedVariable = static_cast<ID>(-1);
+
+  // The host is a process-wide singleton while it exists: the services carry
+  // no context, so they reach the one current host.
+  Host();
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  // ---- The systems module's part --------------------------------------------------
+  AircraftState& block() { return *block_; }
+  // Registers the block under its host variable name (done at start) or
+  // unregisters it, as the systems module would.
+  void publish_block();
+  void withdraw_block();
+
+  // ---- Modules ----------------------------------------------------------------------
+  // Loads a gauge module, fills its ImportTable, calls module_init and installs
+  // and connects its gauges. `library` is a path, or a name found in `module_dir`.
+  Module& load(const std::string& library);
+  // Kills its gauges, calls module_deinit and unloads it.
+  void unload(const std::string& name);
+  std::filesystem::path module_dir;
+  Module* module(std::string_view name);
+  const std::vector<std::unique_ptr<Module>>& modules() const { return modules_; }
+  // A gauge by its host name, or "module/gauge" where names repeat.
+  Gauge& gauge(std::string_view name);
+
+  // ---- Frames -------------------------------------------------------------------------
+  // One frame of every gauge of every module, in load and gauge order.
+  void frame();
+  void frame(Gauge& gauge);
+  // Calls the gauge's gauge callback with one service number.
+  void service(Gauge& gauge, SINT32 service_id);
+
+  // ---- Mouse --------------------------------------------------------------------------
+  MouseDelivery mouse_delivery = MouseDelivery::last_area;
+  // Delivers one event at a gauge point; returns how many areas it reached.
+  int mouse(Gauge& gauge, PIXPOINT point, FLAGS32 flags);
+  // The tooltip shown at the point, formatted as the host would ("" for none).
+  std::string tooltip(Gauge& gauge, PIXPOINT point);
+  // The cursor of the last-listed area at the point (CURSOR_NONE for none).
+  CURSOR_TYPE cursor(Gauge& gauge, PIXPOINT point);
+
+  // ---- Panel windows ---------------------------------------------------------------------
+  bool window_open(UINT32 ident) const { return open_windows_.count(ident) != 0; }
+  // Sets a window's state as the pilot or the panel configuration would,
+  // without a log entry.
+  void set_window(UINT32 ident, bool open);
+  // Window calls since the last take: "toggle 10010", "open 10006", "close 0".
+  CallLog take_window_calls();
+  // Key events since the last take: "trigger 65715 4660", "send 65570 0".
+  CallLog take_key_events();
+  // Element-list service calls: "update test_1" names the gauge whose root
+  // element the module passed ("?" for an unknown list).
+  const CallLog& element_list_calls() const { return element_list_calls_; }
+
+  // ---- Variables ---------------------------------------------------------------------------
+  // Host token variables 1 to 1030, as initialize_var and lookup_var read them.
+  void set_token(int id, double value);
+  double token(int id) const;
+  // Named variables, in the host's one unit.
+  std::optional<double> named(std::string_view name) const;
+  void set_named(std::string_view name, double value);
+
+  // How often the modules called a service, by the service's field name in PANELS.
+  int calls(std::string_view service) const;
+
+  // The table the modules receive through ImportTable.
+  static PANELS& services();
+
+ private:
+  friend struct Services;
+
+  void kill_gauges(Module& module);
+  std::string gauge_of_list(PELEMENT_HEADER element) const;
+
+  std::unique_ptr<AircraftState> block_;
+  std::vector<std::unique_ptr<Module>> modules_;
+
+  struct NamedVariable {
+    std::string name;
+    double value = 0.0;
+  };
+  std::map<ID, NamedVariable> named_;  // registered named variables by id
+  ID next_named_id_ = 1;
+  std::map<std::string, std::pair<void*, VAR_TYPE>, std::less<>> registered_vars_;
+  std::set<UINT32> open_windows_{0};  // the main panel is open at start
+  double tokens_[kTokenCount + 1] = {};
+  CallLog window_calls_;
+  CallLog key_events_;
+  CallLog element_list_calls_;
+  std::map<std::string, int, std::less<>> call_counts_;
+};
+
+// Tooltip arguments are the 512-byte texts of control records; the host reads
+// no further than that, so a text without its NUL ends at the buffer.
+inline constexpr std::size_t kMaxTooltipArgument = 512;
+
+// Formats a tooltip string: "%n!s!" becomes argument n's text, "%%" a percent sign.
+std::string format_tooltip(const MOUSERECT& tooltip, GAUGEHDR& gauge);
+
+}  // namespace tarvik::host
