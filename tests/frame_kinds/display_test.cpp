@@ -60,8 +60,8 @@ TEST_F(KindsTest, BrightWheneverTheLightsAreOnUnlessInhibitedByExactlyOne) {
                         {-1, 0, true},       {kNaN, 0, false},    {kInf, 0, false},
                         {-kInf, 0, false},   {1e300, 0, true},    {-1e300, 0, true}};
   for (const Case& c : cases) {
-    lighting = c.lighting;
-    bright_inhibit = c.inhibit;
+    set_lighting(c.lighting);
+    set_bright_inhibit(c.inhibit);
     for (FLAGS32 before : {FLAGS32{0x3}, FLAGS32{0x3 | IMAGE_USE_BRIGHT}}) {
       element.image_flags = before;
       const double frame = draw(lit_background_cb);
@@ -100,7 +100,7 @@ TEST_F(KindsTest, ExactlyTheLightingVariantOfTheLevelIsDrawn) {
   block->readings[45].value = 123.5;
   const double levels[] = {0, 1, 2, 3, 1.5, -1, 4, kNaN, kInf, 1e300};
   for (double level : levels) {
-    lighting = level;
+    set_lighting(level);
     for (int k = 0; k < 4; ++k) {
       const bool shown = level == k;
       element.image_flags = shown ? IMAGE_HIDDEN : 0;
@@ -128,18 +128,18 @@ TEST_F(KindsTest, ControlPictureFrameIsLightingTimesPositionsPlusValue) {
   };
   const Case cases[] = {{0, 1, 1, false}, {1, 1, 3, true}, {1.5, 1, 4, true}, {3, 0, 6, true}};
   for (const Case& c : cases) {
-    lighting = c.lighting;
+    set_lighting(c.lighting);
     block->switches[9].value = c.position;
     EXPECT_EQ(draw(control_picture<rec::switches(9), 2>), c.frame) << describe(c.lighting);
     EXPECT_EQ(bright(element), c.bright);
   }
-  lighting = 2;
+  set_lighting(2);
   block->values[40].value = 3;
   EXPECT_EQ(draw(control_picture<rec::values(40), 4>), 11);
 }
 
 TEST_F(KindsTest, HighlightShowsItsOneFrameOnlyWhileHovered) {
-  lighting = 1;
+  set_lighting(1);
   block->values[24].value = 1;
   EXPECT_EQ(draw(highlight_picture<rec::values(24)>), 0);
   EXPECT_TRUE(bright(element));
@@ -148,7 +148,7 @@ TEST_F(KindsTest, HighlightShowsItsOneFrameOnlyWhileHovered) {
 }
 
 TEST_F(KindsTest, IndicationOverlayShowsOnlyWithInternationalFaces) {
-  lighting = 2;
+  set_lighting(2);
   block->values[3].value = 0;
   EXPECT_EQ(draw(indication_overlay), -1);
   EXPECT_TRUE(hidden(element));
@@ -156,7 +156,7 @@ TEST_F(KindsTest, IndicationOverlayShowsOnlyWithInternationalFaces) {
   block->values[3].value = 1;
   EXPECT_EQ(draw(indication_overlay), 2);
   EXPECT_FALSE(hidden(element));
-  lighting = 0;
+  set_lighting(0);
   EXPECT_EQ(draw(indication_overlay), 0);
   EXPECT_FALSE(bright(element));
 }

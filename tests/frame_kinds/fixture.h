@@ -37,9 +37,14 @@ class KindsTest : public ::testing::Test {
   std::unique_ptr<AircraftState> block = std::make_unique<AircraftState>();  // all zero
   FakeHost host;
   ELEMENT_HEADER element{};
-  double& lighting = block->values[2].value;
-  double& bright_inhibit = block->values[14].value;
+  // The double records are packed: their fields are assigned, never bound by reference.
+  void set_lighting(double level) { block->values[2].value = level; }
+  void set_bright_inhibit(double inhibit) { block->values[14].value = inhibit; }
 };
+
+// A double record's value, read by value: the records are packed, so their
+// fields may be misaligned and must not be bound by reference.
+inline double value(const DoubleControl& r) { return r.value; }
 
 // A readable name for a double in test names and messages.
 std::string describe(double x);

@@ -57,8 +57,8 @@ class LampTest : public KindsTest {
     if (c.test_button != kNoButton) block->buttons[c.test_button].value = 1;
     block->switches[131].value = c.test_power;
     block->switches[7].value = c.dimmer;
-    lighting = c.lighting;
-    bright_inhibit = c.inhibit;
+    set_lighting(c.lighting);
+    set_bright_inhibit(c.inhibit);
     element.image_flags = 0x3;
     const std::string what = std::string("family ") + c.lamp.name + " signal " +
                              std::to_string(c.signal) + " button " + std::to_string(c.test_button) +
@@ -121,7 +121,7 @@ TEST_F(LampTest, TestButtonsLightOnlyTheirOwnFamilyAndOnlyWithTestPower) {
 TEST_F(LampTest, ShownStateIsCommittedOnlyWhenItChanges) {
   block->conditions[0].value = 1;
   block->tbl_signal[21].value = 1;
-  lighting = 1;
+  set_lighting(1);
   IntControl& shown = block->tbl_shown[21];
 
   draw(kB.callback);
@@ -145,7 +145,7 @@ TEST_F(LampTest, DimmerAtTheInt32LimitDoesNotOverflow) {
   block->conditions[0].value = 1;
   block->lamp_signal[0].value = 1;
   block->switches[7].value = std::numeric_limits<std::int32_t>::max();
-  lighting = 0;
+  set_lighting(0);
   const double frame = draw(kA.callback);
   EXPECT_EQ(block->lamp_shown[0].value, std::numeric_limits<std::int32_t>::min());
   EXPECT_EQ(frame, static_cast<double>(std::numeric_limits<std::int32_t>::min()));
@@ -154,7 +154,7 @@ TEST_F(LampTest, DimmerAtTheInt32LimitDoesNotOverflow) {
 TEST_F(LampTest, APictureWithOtherFramesPerLevel) {
   block->conditions[0].value = 1;
   block->lamp_signal[5].value = 1;
-  lighting = 2;
+  set_lighting(2);
   EXPECT_EQ(draw(lamp<rec::lamp_signal(5), rec::lamp_shown(5), lamp_family::A, 2>), 5);
 }
 

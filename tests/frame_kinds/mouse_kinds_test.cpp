@@ -31,9 +31,9 @@ TEST_F(KindsTest, ToggleClickedTwiceReturnsWithOppositeDirections) {
 
   DoubleControl& hover = block->values[33];
   click(toggle<rec::values(33)>, MOUSE_LEFTSINGLE);
-  EXPECT_EQ(hover.value, 1.0);
+  EXPECT_EQ(value(hover), 1.0);
   click(toggle<rec::values(33)>, MOUSE_LEFTSINGLE);
-  EXPECT_EQ(hover.value, 0.0);
+  EXPECT_EQ(value(hover), 0.0);
   EXPECT_EQ(hover.direction, -1);
 }
 
@@ -80,9 +80,9 @@ TEST_F(KindsTest, SetAreaWritesItsConstantAndASecondClickIsSilent) {
   EXPECT_EQ(selector.sound_direction, 0);
 
   click(set_area<rec::values(3), 1.0>, MOUSE_LEFTSINGLE);
-  EXPECT_EQ(block->values[3].value, 1.0);
+  EXPECT_EQ(value(block->values[3]), 1.0);
   click(set_area<rec::values(3), 0.0>, MOUSE_LEFTSINGLE);
-  EXPECT_EQ(block->values[3].value, 0.0);
+  EXPECT_EQ(value(block->values[3]), 0.0);
   EXPECT_EQ(block->values[3].direction, -1);
 }
 
@@ -111,7 +111,7 @@ TEST_F(KindsTest, StepAreaStepsOnEveryDeliveredEventWhateverTheFlags) {
   EXPECT_EQ(knob.value, 4);
 
   click(step_area<rec::values(112), -1>, MOUSE_LEFTSINGLE);
-  EXPECT_EQ(block->values[112].value, -1.0);
+  EXPECT_EQ(value(block->values[112]), -1.0);
 }
 
 TEST_F(KindsTest, StepPastTheInt32RangeWrapsWithoutOverflow) {
@@ -145,7 +145,7 @@ constexpr auto clear_highlights = hover_clear<rec::values(24), rec::values(25)>;
 TEST_F(KindsTest, ViewHotspotHighlightsOnMoveAndSwitchesViewOnClick) {
   DoubleControl& hover = block->values[24];
   EXPECT_TRUE(click(hover_a_click, MOUSE_MOVE));
-  EXPECT_EQ(hover.value, 1.0);
+  EXPECT_EQ(value(hover), 1.0);
   EXPECT_EQ(FakeHost::take_calls(), "");
 
   click(hover_a_click, MOUSE_LEFTSINGLE);
@@ -155,7 +155,7 @@ TEST_F(KindsTest, ViewHotspotHighlightsOnMoveAndSwitchesViewOnClick) {
 
   hover.set(0);
   click(hover_a_click, MOUSE_CLICKS_AND_MOVE);
-  EXPECT_EQ(hover.value, 1.0);
+  EXPECT_EQ(value(hover), 1.0);
   EXPECT_EQ(FakeHost::take_calls(), "close 10002,close 0,open 10006");
 }
 
@@ -163,23 +163,23 @@ TEST_F(KindsTest, HoverClearOnMoveLeavesOnlyTheHotspotUnderTheMouseLit) {
   // The host delivers a move to the whole-gauge area first, then to the hotspot.
   click(clear_highlights, MOUSE_MOVE);
   click(hover_a_click, MOUSE_MOVE);
-  EXPECT_EQ(block->values[24].value, 1.0);
-  EXPECT_EQ(block->values[25].value, 0.0);
+  EXPECT_EQ(value(block->values[24]), 1.0);
+  EXPECT_EQ(value(block->values[25]), 0.0);
 
   click(clear_highlights, MOUSE_MOVE);
   click(hover_b_click, MOUSE_MOVE);
-  EXPECT_EQ(block->values[24].value, 0.0);
-  EXPECT_EQ(block->values[25].value, 1.0);
+  EXPECT_EQ(value(block->values[24]), 0.0);
+  EXPECT_EQ(value(block->values[25]), 1.0);
 
   // Elsewhere on the gauge.
   click(clear_highlights, MOUSE_MOVE);
-  EXPECT_EQ(block->values[25].value, 0.0);
+  EXPECT_EQ(value(block->values[25]), 0.0);
   EXPECT_EQ(block->values[25].direction, -1);
 
   // Only a move clears.
   block->values[24].set(1);
   EXPECT_TRUE(click(clear_highlights, MOUSE_LEFTSINGLE));
-  EXPECT_EQ(block->values[24].value, 1.0);
+  EXPECT_EQ(value(block->values[24]), 1.0);
 }
 
 TEST_F(KindsTest, KeyEventsGoToTheHost) {
@@ -221,7 +221,7 @@ TEST_F(KindsTest, WithoutHostServicesWindowKindsDoNothing) {
   ImportTable.PANELSentry.fnptr = nullptr;
   EXPECT_TRUE(click(toggle_window<10019>, MOUSE_LEFTSINGLE));
   EXPECT_TRUE(click(hover_a_click, MOUSE_CLICKS_AND_MOVE));
-  EXPECT_EQ(block->values[24].value, 1.0);
+  EXPECT_EQ(value(block->values[24]), 1.0);
   trigger_key_event(65715, 1);
   EXPECT_EQ(FakeHost::take_calls(), "");
 }
