@@ -17,6 +17,11 @@ constexpr NEEDLE_ANGLE scale_P[] = {{0, 285}, {1, 296}, {2, 315}, {3, 331},
 constexpr auto pressure = needle_geometry({431, 627}, {3, 5}, 10, scale_P);
 constexpr auto temperature = needle_geometry({431, 346}, {2, 4}, 10, scale_T);
 
+constexpr FLAGS32 kClick = MOUSE_CLICKS;                    // left or right click
+constexpr FLAGS32 kHeld = MOUSE_CLICK_DRAG_REPEAT_RELEASE;  // also drag, repeat, release
+constexpr FLAGS32 kHotspot = MOUSE_CLICKS_AND_MOVE;         // clicks and moves
+constexpr CURSOR_TYPE kHand = CURSOR_HAND;
+
 // clang-format off
 constexpr auto p0_2_elements = elements(
     background(12000),
@@ -57,19 +62,19 @@ constexpr auto p0_2_tip = tooltip_table(
 
 constexpr auto p0_2_mouse = mouse_list(
     whole_gauge_hover({0, 0, 488, 730}, clear_view_highlights),
-    group({10, 636, 81, 80}, p0_2_tip(1), area(MOUSE_CLICKS_AND_MOVE, CURSOR_HAND, hover_p0_1_click)),
+    group({10, 636, 81, 80}, p0_2_tip(1), area(kHotspot, kHand, hover_p0_1_click)),
     group({389, 304, 100, 100}, p0_2_tip(22)),
     group({387, 586, 100, 100}, p0_2_tip(23)),
-    group({281, 596, 39, 133}, p0_2_tip(3), area(MOUSE_CLICKS, CURSOR_HAND, sw_P0_008A_click)),
-    group({321, 596, 50, 133}, p0_2_tip(4), area(MOUSE_CLICKS, CURSOR_HAND, sw_P0_009A_click)),
-    group({189, 463, 33, 96}, p0_2_tip(5), area(MOUSE_CLICKS, CURSOR_HAND, sw_P0_001A_click)),
-    group({233, 462, 61, 96}, p0_2_tip(6), area(MOUSE_CLICKS, CURSOR_HAND, sw_P0_002A_click)),
-    group({283, 462, 34, 96}, p0_2_tip(7), area(MOUSE_CLICKS, CURSOR_HAND, sw_P0_003A_click)),
-    group({368, 461, 28, 96}, p0_2_tip(8), area(MOUSE_CLICKS, CURSOR_HAND, sw_P0_005A_click)),
-    group({402, 463, 37, 77}, p0_2_tip(9), area(MOUSE_CLICKS, CURSOR_HAND, annunciator_dimmer_click)),
-    group({442, 463, 40, 77}, p0_2_tip(10), area(MOUSE_CLICKS, CURSOR_HAND, sw_P0_007A_click)),
-    group({317, 462, 56, 96}, p0_2_tip(11), area(MOUSE_CLICKS, CURSOR_HAND, sw_P0_004A_click)),
-    group({389, 232, 32, 29}, p0_2_tip(24), area(MOUSE_CLICK_DRAG_REPEAT_RELEASE, CURSOR_HAND, lamp_test_btn_3_click)),
+    group({281, 596, 39, 133}, p0_2_tip(3), area(kClick, kHand, sw_P0_008A_click)),
+    group({321, 596, 50, 133}, p0_2_tip(4), area(kClick, kHand, sw_P0_009A_click)),
+    group({189, 463, 33, 96}, p0_2_tip(5), area(kClick, kHand, sw_P0_001A_click)),
+    group({233, 462, 61, 96}, p0_2_tip(6), area(kClick, kHand, sw_P0_002A_click)),
+    group({283, 462, 34, 96}, p0_2_tip(7), area(kClick, kHand, sw_P0_003A_click)),
+    group({368, 461, 28, 96}, p0_2_tip(8), area(kClick, kHand, sw_P0_005A_click)),
+    group({402, 463, 37, 77}, p0_2_tip(9), area(kClick, kHand, annunciator_dimmer_click)),
+    group({442, 463, 40, 77}, p0_2_tip(10), area(kClick, kHand, sw_P0_007A_click)),
+    group({317, 462, 56, 96}, p0_2_tip(11), area(kClick, kHand, sw_P0_004A_click)),
+    group({389, 232, 32, 29}, p0_2_tip(24), area(kHeld, kHand, lamp_test_btn_3_click)),
     group({133, 466, 55, 56}, p0_2_tip(12)),
     group({425, 99, 63, 49}, p0_2_tip(13)),
     group({425, 148, 63, 33}, p0_2_tip(14)),

@@ -8,6 +8,10 @@ GAUGEHDR p0_3_header;
 namespace tarvik::main_view {
 namespace {
 
+constexpr FLAGS32 kHeld = MOUSE_CLICK_DRAG_REPEAT_RELEASE;  // also drag, repeat, release
+constexpr FLAGS32 kHotspot = MOUSE_CLICKS_AND_MOVE;         // clicks and moves
+constexpr CURSOR_TYPE kHand = CURSOR_HAND;
+
 // clang-format off
 constexpr auto p0_3_elements = elements(
     background(13000),
@@ -23,11 +27,11 @@ constexpr auto p0_3_tip = tooltip_table(
 
 constexpr auto p0_3_mouse = mouse_list(
     whole_gauge_hover({0, 0, 682, 470}, clear_view_highlights),
-    group({527, 68, 103, 51}, p0_3_tip(5), area(MOUSE_CLICKS_AND_MOVE, CURSOR_HAND, hover_p0_2_click)),
-    group({604, 0, 38, 30}, p0_3_tip(1), area(MOUSE_CLICK_DRAG_REPEAT_RELEASE, CURSOR_HAND, buttons_2_click)),
-    group({642, 0, 38, 30}, p0_3_tip(2), area(MOUSE_CLICK_DRAG_REPEAT_RELEASE, CURSOR_HAND, buttons_3_click)),
-    group({594, 30, 34, 29}, p0_3_tip(3), area(MOUSE_CLICK_DRAG_REPEAT_RELEASE, CURSOR_HAND, buttons_5_click)),
-    group({637, 30, 34, 29}, p0_3_tip(4), area(MOUSE_CLICK_DRAG_REPEAT_RELEASE, CURSOR_HAND, buttons_6_click)));
+    group({527, 68, 103, 51}, p0_3_tip(5), area(kHotspot, kHand, hover_p0_2_click)),
+    group({604, 0, 38, 30}, p0_3_tip(1), area(kHeld, kHand, buttons_2_click)),
+    group({642, 0, 38, 30}, p0_3_tip(2), area(kHeld, kHand, buttons_3_click)),
+    group({594, 30, 34, 29}, p0_3_tip(3), area(kHeld, kHand, buttons_5_click)),
+    group({637, 30, 34, 29}, p0_3_tip(4), area(kHeld, kHand, buttons_6_click)));
 // clang-format on
 
 Gauge p0_3{p0_3_header, "p0_3", 682, p0_3_elements, p0_3_mouse};

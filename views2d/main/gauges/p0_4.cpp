@@ -11,7 +11,7 @@ GAUGEHDR p0_4_header;
 namespace tarvik::main_view {
 namespace {
 
-// ---- Scale tables: value -> clock angle, in the order the host receives them ----
+// ---- Scale tables: value -> clock angle, in the order the host receives them -------------------
 constexpr NEEDLE_ANGLE scale_A[] = {{-1, 327}, {0, 358}, {1, 31}};
 constexpr NEEDLE_ANGLE scale_B[] = {{-30, 92}, {-20, 132}, {-10, 190}, {-5, 228}, {0, 267},
                                     {5, 308},  {10, 350},  {20, 51},   {30, 92}};
@@ -29,12 +29,12 @@ constexpr NEEDLE_ANGLE scale_G3[] = {{150, 70}, {100, 110}, {50, 158}, {0, 203},
 constexpr NEEDLE_ANGLE scale_H1[] = {{-10, 245}, {0, 251}, {50, 293}, {100, 338}, {150, 17}};
 constexpr NEEDLE_ANGLE scale_H2[] = {{-10, 247}, {0, 252}, {50, 294}, {100, 339}, {150, 17}};
 constexpr NEEDLE_ANGLE scale_H3[] = {{-10, 248}, {0, 254}, {50, 295}, {100, 339}, {150, 17}};
-constexpr NEEDLE_ANGLE scale_J[] = {{-3, 262}, {-2, 312}, {0, 0},   {1, 47},
+constexpr NEEDLE_ANGLE scale_J[] = {{-3, 262}, {-2, 312}, {0, 0},  {1, 47},
                                     {2, 98},   {3, 148},  {4, 199}};
 constexpr NEEDLE_ANGLE scale_K[] = {{-100, 258}, {-50, 279}, {0, 320},
                                     {50, 359},   {100, 38},  {150, 78}};
 
-// ---- Needle geometry: centre on the panel, pivot on the picture, rate -----------
+// ---- Needle geometry: centre on the panel, pivot on the picture, rate --------------------------
 // Each instrument turns about the middle of its mouse box; an inclinometer ball
 // turns about a point above its dial and hangs into its lower half.
 constexpr auto variometer_ball = needle_geometry({428, 68}, {-168, 6}, 18);
@@ -67,7 +67,7 @@ constexpr auto attitude_pointer = needle_geometry({257, 232}, {70, 3}, 6);
 
 constexpr FLAGS32 kOverlayFlags = IMAGE_USE_ALPHA | kPictureFlags;  // 0x2003
 
-// ---- Elements in drawing order -------------------------------------------------
+// ---- Elements in drawing order -----------------------------------------------------------------
 // clang-format off
 constexpr auto p0_4_elements = elements(
     background(14000),
@@ -187,7 +187,7 @@ constexpr auto p0_4_elements = elements(
     icon(15640, {225, 34}, 12, tshw_TBL02_lamp),
     icon(15660, {181, 80}, 12, tshw_TBL01_lamp));
 
-// ---- Tooltip arguments: insert N is entry N ----------------------------------------
+// ---- Tooltip arguments: insert N is entry N ----------------------------------------------------
 constexpr auto p0_4_tip = tooltip_table(
     sw_Pri28_tip, sw_Pri28_tip, btn_Pri28_1_tip, btn_Pri28_2_tip, btn_Pri20_tip,      //  1- 5
     btn_Pri22_tip, btn_Pri40_tip, btn_Pri19_tip, btn_KNB03_tip, btn_KNB09_tip,        //  6-10
@@ -202,7 +202,7 @@ constexpr auto p0_4_tip = tooltip_table(
     rd_Pri19_tip, rd_Pri23_tip, rd_Pri24_2_tip, readings_54_tip, rd_Pri24_1_tip,      // 51-55
     indication_option_tip);                                                           // 56
 
-// ---- Mouse groups in list order ----------------------------------------------------
+// ---- Mouse groups in list order ----------------------------------------------------------------
 constexpr FLAGS32 kClick = MOUSE_CLICKS;                     // left or right click
 constexpr FLAGS32 kHeld = MOUSE_CLICK_DRAG_REPEAT_RELEASE;   // also drag, repeat, release
 constexpr CURSOR_TYPE kHand = CURSOR_HAND;

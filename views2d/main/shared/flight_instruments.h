@@ -12,7 +12,7 @@
 
 namespace tarvik::main_view {
 
-// ---- Instrument formulas ------------------------------------------------------------------
+// ---- Instrument formulas -----------------------------------------------------------------------
 
 // An inclinometer ball turns about a point above its dial; 0 hangs it straight down.
 template <DoubleRecord Slip>
@@ -40,7 +40,7 @@ double course_pointer(AircraftState& s) {
   return at(s, Course).value + at(s, Heading).value - 90;
 }
 
-// ---- Element kinds of these instruments ----------------------------------------------------
+// ---- Element kinds of these instruments --------------------------------------------------------
 
 namespace instrument_bodies {
 // A course indicator's flag: drawn while the flag record is exactly 0; any other
@@ -51,7 +51,8 @@ FLOAT64 flag_picture(AircraftState& s, ELEMENT_HEADER& e) {
   return at(s, Flag).value == 0 ? lighting(s) : -1;
 }
 
-// A pressure-gauge needle without instrument power rests at 0, shown but not lit.
+// A pressure-gauge needle without instrument power rests at 0, still shown; its
+// bright flag stays as the last powered frame left it.
 template <int K, ValueOf Value>
 FLOAT64 powered_pressure_needle(AircraftState& s, ELEMENT_HEADER& e) {
   if (lighting(s) == K && at(s, rec::switches(53)).value == 0) {
@@ -75,7 +76,7 @@ inline constexpr std::array<PELEMENT_CALLBACK, 4> pressure_needle_variants = {
     element_callback<instrument_bodies::powered_pressure_needle<3, Value>>,
 };
 
-// ---- Instrument elements (rows of four lighting variants) -----------------------------------
+// ---- Instrument elements (rows of four lighting variants) --------------------------------------
 
 // Variometer
 inline constexpr auto readings_48_needle = lighting_variants<inclinometer_ball<rec::readings(48)>>;
@@ -132,7 +133,7 @@ inline constexpr auto readings_41_needle = lighting_variants<inclinometer_ball<r
 inline constexpr auto rd_Pri17_needle = lighting_variants<value_of<rec::readings(40)>>;
 inline constexpr auto readings_39_needle = lighting_variants<value_of<rec::readings(39)>>;
 
-// ---- Pictures ---------------------------------------------------------------------------------
+// ---- Pictures ----------------------------------------------------------------------------------
 inline constexpr auto val_lmp23_img = control_picture<rec::values(33), 2>;
 inline constexpr auto val_Pri18_2_img = flag_picture<rec::values(32)>;
 inline constexpr auto val_Pri18_1_img = flag_picture<rec::values(31)>;
@@ -148,7 +149,7 @@ inline constexpr auto knb_KNB05_img = control_picture<rec::knobs(4), 20>;
 inline constexpr auto knb_KNB02_img = control_picture<rec::knobs(2), 20>;
 inline constexpr auto btn_Pri19_img = control_picture<rec::buttons(19), 2>;
 
-// ---- Warning lamps (family B) -----------------------------------------------------------------
+// ---- Warning lamps (family B) ------------------------------------------------------------------
 inline constexpr auto tshw_TBL01_lamp = lamp<rec::tbl_signal(0), rec::tbl_shown(0), lamp_family::B>;
 inline constexpr auto tshw_TBL02_lamp = lamp<rec::tbl_signal(1), rec::tbl_shown(1), lamp_family::B>;
 inline constexpr auto tshw_TBL03_lamp = lamp<rec::tbl_signal(2), rec::tbl_shown(2), lamp_family::B>;
@@ -188,7 +189,7 @@ inline constexpr auto tshw_TBL49_lamp =
 inline constexpr auto tshw_TBL50_lamp =
     lamp<rec::tbl_signal(32), rec::tbl_shown(32), lamp_family::B>;
 
-// ---- Controls ------------------------------------------------------------------------------------
+// ---- Controls ----------------------------------------------------------------------------------
 
 namespace instrument_bodies {
 // A course knob half: a left click turns the course by 1, a right click by 10;
@@ -199,7 +200,7 @@ void course_knob(AircraftState& s, FLAGS32 flags) {
   auto& course = at(s, Course);
   const double step = (flags & MOUSE_LEFTSINGLE) != 0    ? 1
                       : (flags & MOUSE_RIGHTSINGLE) != 0 ? 10
-                                                          : 0;
+                                                         : 0;
   if (step != 0) {
     if constexpr (Direction > 0) {
       course.add(step);

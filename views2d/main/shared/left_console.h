@@ -11,11 +11,11 @@
 
 namespace tarvik::main_view {
 
-// ---- Instruments ----------------------------------------------------------------------
+// ---- Instruments -------------------------------------------------------------------------------
 inline constexpr auto readings_66_needle = lighting_variants<value_of<rec::readings(66)>>;
 inline constexpr auto readings_45_needle = lighting_variants<value_of<rec::readings(45)>>;
 
-// ---- Switch and button pictures: lighting x 2 + position --------------------------------
+// ---- Switch and button pictures: lighting x 2 + position ---------------------------------------
 inline constexpr auto lamp_test_btn_3_img = control_picture<rec::buttons(11), 2>;
 inline constexpr auto sw_P0_009A_img = control_picture<rec::switches(10), 2>;
 inline constexpr auto sw_P0_008A_img = control_picture<rec::switches(9), 2>;
@@ -27,24 +27,33 @@ inline constexpr auto sw_P0_003A_img = control_picture<rec::switches(3), 2>;
 inline constexpr auto sw_P0_002A_img = control_picture<rec::switches(2), 2>;
 inline constexpr auto sw_P0_001A_img = control_picture<rec::switches(0), 2>;
 
-// ---- Lamps (family B) ----------------------------------------------------------------------
-inline constexpr auto tshw_TBL47_lamp = lamp<rec::tbl_signal(29), rec::tbl_shown(29), lamp_family::B>;
-inline constexpr auto tshw_TBL45_lamp = lamp<rec::tbl_signal(28), rec::tbl_shown(28), lamp_family::B>;
-inline constexpr auto tshw_lmp24_lamp = lamp<rec::tbl_signal(27), rec::tbl_shown(27), lamp_family::B>;
-inline constexpr auto tshw_TBL44_lamp = lamp<rec::tbl_signal(26), rec::tbl_shown(26), lamp_family::B>;
-inline constexpr auto tshw_TBL43_lamp = lamp<rec::tbl_signal(25), rec::tbl_shown(25), lamp_family::B>;
-inline constexpr auto tshw_TBL42_lamp = lamp<rec::tbl_signal(24), rec::tbl_shown(24), lamp_family::B>;
-inline constexpr auto tshw_TBL24_lamp = lamp<rec::tbl_signal(23), rec::tbl_shown(23), lamp_family::B>;
-inline constexpr auto tshw_TBL23_lamp = lamp<rec::tbl_signal(22), rec::tbl_shown(22), lamp_family::B>;
-inline constexpr auto tshw_TBL22_lamp = lamp<rec::tbl_signal(21), rec::tbl_shown(21), lamp_family::B>;
+// ---- Lamps (family B) --------------------------------------------------------------------------
+inline constexpr auto tshw_TBL47_lamp =
+    lamp<rec::tbl_signal(29), rec::tbl_shown(29), lamp_family::B>;
+inline constexpr auto tshw_TBL45_lamp =
+    lamp<rec::tbl_signal(28), rec::tbl_shown(28), lamp_family::B>;
+inline constexpr auto tshw_lmp24_lamp =
+    lamp<rec::tbl_signal(27), rec::tbl_shown(27), lamp_family::B>;
+inline constexpr auto tshw_TBL44_lamp =
+    lamp<rec::tbl_signal(26), rec::tbl_shown(26), lamp_family::B>;
+inline constexpr auto tshw_TBL43_lamp =
+    lamp<rec::tbl_signal(25), rec::tbl_shown(25), lamp_family::B>;
+inline constexpr auto tshw_TBL42_lamp =
+    lamp<rec::tbl_signal(24), rec::tbl_shown(24), lamp_family::B>;
+inline constexpr auto tshw_TBL24_lamp =
+    lamp<rec::tbl_signal(23), rec::tbl_shown(23), lamp_family::B>;
+inline constexpr auto tshw_TBL23_lamp =
+    lamp<rec::tbl_signal(22), rec::tbl_shown(22), lamp_family::B>;
+inline constexpr auto tshw_TBL22_lamp =
+    lamp<rec::tbl_signal(21), rec::tbl_shown(21), lamp_family::B>;
 inline constexpr auto lshw_lmp22_lamp =
     lamp<rec::lamp_signal(12), rec::lamp_shown(12), lamp_family::B>;
 
-// ---- Hotspot highlights ----------------------------------------------------------------------
+// ---- Hotspot highlights ------------------------------------------------------------------------
 inline constexpr auto hover_p0_1_img = highlight_picture<hover_p0_1>;
 inline constexpr auto hover_p0_5_img = highlight_picture<hover_p0_5>;
 
-// ---- Mouse ---------------------------------------------------------------------------------------
+// ---- Mouse -------------------------------------------------------------------------------------
 inline constexpr auto hover_p0_1_click =
     view_hotspot<hover_p0_1, WINDOW_LEFT_WALL_VIEW, WINDOW_LIGHTS, WINDOW_MAIN_PANEL>;
 inline constexpr auto sw_P0_008A_click = toggle<rec::switches(9)>;
