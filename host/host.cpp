@@ -285,7 +285,14 @@ Module& Host::load(const std::string& library) {
   }
   if (imports->PANELSentry.fnID == PANELS_IMPORT_ID) imports->PANELSentry.fnptr = &services();
 
-  Module& loaded = *modules_.emplace_back(std::make_unique<Module>(name, handle, *linkage));
+  std::unique_ptr<Module> module;
+  try {
+    module = std::make_unique<Module>(name, handle, *linkage);
+  } catch (...) {
+    dlclose(handle);
+    throw;
+  }
+  Module& loaded = *modules_.emplace_back(std::move(module));
   if (linkage->ModuleInit != nullptr) linkage->ModuleInit();
   for (Gauge& g : loaded.gauges()) {
     GAUGEHDR& h = g.header();

@@ -52,6 +52,16 @@ TEST_F(HostTest, RefusesWhatIsNotALoadableGaugeModule) {
   EXPECT_THROW(host.gauge("p0_99"), HostError);
 }
 
+TEST_F(HostTest, RefusesAGaugeWhoseMouseListNeverEnds) {
+  try {
+    host.load("tarvik_host_endless_mouse_list");
+    ADD_FAILURE() << "loaded";
+  } catch (const HostError& e) {
+    EXPECT_NE(std::string(e.what()).find("no end marker"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(host.module("tarvik_host_endless_mouse_list"), nullptr);
+}
+
 TEST_F(HostTest, ElementListServicesReceiveTheFirstGaugesList) {
   load_test_module();
   host.frame();
