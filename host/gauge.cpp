@@ -1,5 +1,6 @@
 // What the host sees of a module's gauges: the element tree in drawing order,
 // the mouse list with absolute boxes, and how it draws needles, icons and tooltips.
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <numbers>

@@ -8,7 +8,6 @@
 // count of every service call.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <map>
