@@ -6,7 +6,7 @@
 #include <memory>
 #include <mutex>
 
-#include "dsound.h"
+#include "directsound.h"
 #include "wave_reader.h"
 #include "win32.h"
 

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <memory>
 
-#include "dsound.h"
+#include "directsound.h"
 #include "sound_clip.h"
 #include "win32.h"
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "dsound.h"
-#include "mmsystem.h"
+#include "directsound.h"
+#include "mmio.h"
 #include "win32.h"
 
 namespace tarvik {
