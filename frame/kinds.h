@@ -163,11 +163,18 @@ inline bool has_release(FLAGS32 flags) { return (flags & MOUSE_RELEASES) != 0; }
 inline bool has_click(FLAGS32 flags) { return (flags & MOUSE_CLICKS) != 0; }
 inline bool has_move(FLAGS32 flags) { return (flags & MOUSE_MOVE) != 0; }
 
+// Whether a record constant names a double record. A class-type template
+// argument is const, so its type is compared without the const.
+template <auto Record>
+inline constexpr bool is_double_record =
+    std::is_same_v<std::remove_cvref_t<decltype(Record)>, DoubleRecord>;
+static_assert(is_double_record<rec::values(2)> && !is_double_record<rec::switches(7)>);
+
 namespace kind_bodies {
 template <auto Record>
 void toggle(AircraftState& s, FLAGS32) {
   auto& r = at(s, Record);
-  if constexpr (std::is_same_v<decltype(Record), DoubleRecord>) {
+  if constexpr (is_double_record<Record>) {
     r.toggle();
   } else {
     r.value = r.previous == 0 ? 1 : 0;
@@ -185,7 +192,7 @@ void spring_position(AircraftState& s, FLAGS32 flags) {
 template <auto Record, auto Value>
 void set_area(AircraftState& s, FLAGS32) {
   auto& r = at(s, Record);
-  if constexpr (std::is_same_v<decltype(Record), DoubleRecord>) {
+  if constexpr (is_double_record<Record>) {
     r.set(Value);
   } else {
     r.value = Value;
@@ -196,7 +203,7 @@ void set_area(AircraftState& s, FLAGS32) {
 template <auto Record, int Delta>
 void step_area(AircraftState& s, FLAGS32) {
   auto& r = at(s, Record);
-  if constexpr (std::is_same_v<decltype(Record), DoubleRecord>) {
+  if constexpr (is_double_record<Record>) {
     r.add(Delta);
   } else {
     r.value = wrapping_add(r.value, Delta);

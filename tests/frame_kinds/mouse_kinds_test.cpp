@@ -1,5 +1,6 @@
 // The mouse kinds as the host calls them, the tooltip text callbacks, and what
 // every kind does in a module that found no block.
+#include <cmath>
 #include <cstddef>
 #include <limits>
 
@@ -9,6 +10,8 @@
 namespace tarvik::testing {
 namespace {
 
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr FLAGS32 kLeftDrag = MOUSE_LEFTDRAG;
 constexpr FLAGS32 kRepeat = MOUSE_DOWN_REPEAT;
 
@@ -112,6 +115,30 @@ TEST_F(KindsTest, StepAreaStepsOnEveryDeliveredEventWhateverTheFlags) {
 
   click(step_area<rec::values(112), -1>, MOUSE_LEFTSINGLE);
   EXPECT_EQ(value(block->values[112]), -1.0);
+}
+
+// Double records step in doubles: fractions stay, values from outside that are
+// not numbers or huge go through unharmed.
+TEST_F(KindsTest, StepAreaOnADoubleRecordKeepsItsFraction) {
+  struct Case {
+    double before;
+    int delta;
+    double after;
+  };
+  const Case cases[] = {{0.5, +1, 1.5},         {0.5, -1, -0.5},  {1e300, +1, 1e300},
+                        {-1e12, -1, -1e12 - 1}, {kNaN, +1, kNaN}, {kInf, -1, kInf}};
+  for (const Case& c : cases) {
+    block->values[112].value = c.before;
+    block->values[112].previous = 0;
+    click(c.delta > 0 ? step_area<rec::values(112), +1> : step_area<rec::values(112), -1>,
+          MOUSE_LEFTSINGLE);
+    const double after = value(block->values[112]);
+    if (std::isnan(c.after)) {
+      EXPECT_TRUE(std::isnan(after)) << describe(c.before);
+    } else {
+      EXPECT_EQ(after, c.after) << describe(c.before);
+    }
+  }
 }
 
 TEST_F(KindsTest, StepPastTheInt32RangeWrapsWithoutOverflow) {
