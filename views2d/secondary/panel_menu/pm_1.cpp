@@ -90,8 +90,12 @@ constexpr ID kMarkerBitmap = 4114;
 template <Label Text, UINT32 Colour>
 char text_buffer[kMenuTextCharacters + 1];
 
+template <Label Text>
+constexpr bool fits = sizeof(Text.text) - 1 <= kMenuTextCharacters;
+
 template <int Y, Label Text>
 constexpr ELEMENT_HEADER header_row() {
+  static_assert(fits<Text>, "a menu label shows at most 25 characters");
   return text_string({20, Y}, text_buffer<Text, kHeaderColour>, kHeaderColour, kMenuText,
                      menu_header_cb<Text>);
 }
@@ -99,6 +103,7 @@ constexpr ELEMENT_HEADER header_row() {
 // A row: its marker, then the green and the amber string over each other.
 template <int Y, Label Text, RowSelected Selected>
 constexpr ElementRows<3> menu_row() {
+  static_assert(fits<Text>, "a menu label shows at most 25 characters");
   return {icon(kMarkerBitmap, {0, Y + 1}, 2, menu_marker_cb<Selected>),
           text_string({20, Y}, text_buffer<Text, kGreen>, kGreen, kMenuText,
                       menu_text_cb<Text, Selected, true>),
