@@ -100,6 +100,15 @@ FLOAT64 lighting_variant_shown_if_equal(AircraftState& s, ELEMENT_HEADER& e) {
   return Value(s);
 }
 
+template <int K, IntRecord Power, double Rest, ValueOf Value>
+FLOAT64 powered_lighting_variant(AircraftState& s, ELEMENT_HEADER& e) {
+  if (lighting(s) == K && at(s, Power).value == 0) {
+    e.image_flags &= ~IMAGE_HIDDEN;
+    return Rest;
+  }
+  return lighting_variant<K, Value>(s, e);
+}
+
 template <ValueOf Position, int N>
 FLOAT64 control_picture(AircraftState& s, ELEMENT_HEADER& e) {
   set_bright_by_lighting(s, e);
@@ -139,6 +148,15 @@ inline constexpr std::array<PELEMENT_CALLBACK, 4> lighting_variants_shown_if_equ
     element_callback<kind_bodies::lighting_variant_shown_if_equal<1, Value>>,
     element_callback<kind_bodies::lighting_variant_shown_if_equal<2, Value>>,
     element_callback<kind_bodies::lighting_variant_shown_if_equal<3, Value>>,
+};
+// The same for an instrument powered by a switch: while the switch is 0 the
+// shown variant rests at `Rest`, its bright flag left as it was.
+template <IntRecord Power, double Rest, ValueOf Value>
+inline constexpr std::array<PELEMENT_CALLBACK, 4> powered_lighting_variants = {
+    element_callback<kind_bodies::powered_lighting_variant<0, Power, Rest, Value>>,
+    element_callback<kind_bodies::powered_lighting_variant<1, Power, Rest, Value>>,
+    element_callback<kind_bodies::powered_lighting_variant<2, Power, Rest, Value>>,
+    element_callback<kind_bodies::powered_lighting_variant<3, Power, Rest, Value>>,
 };
 
 // A control picture with N positions per lighting level: frame = lighting × N + position.
