@@ -1,0 +1,98 @@
+// The centre engine panel: stabiliser and flap indicators, exhaust-gas
+// temperature, engine-speed and triple gauges, the fire lamp, three warning
+// lamps and the gear and flap warning panel with its lamp-test knob. The
+// co-pilot's engine panel is built from the same callbacks and scales.
+#pragma once
+
+#include "kinds.h"
+#include "lamp.h"
+#include "panel_windows.h"
+
+namespace tarvik::main_view {
+
+// ---- Needles ---------------------------------------------------------------------------------
+
+namespace engine_panel_bodies {
+constexpr double first_frame(AircraftState&) { return 0; }
+}  // namespace engine_panel_bodies
+
+// Without instrument power (switches[53]) the stabiliser rests at -3 and the flaps at 0.
+inline constexpr auto rd_PRI_COV_STAB_needle =
+    powered_lighting_variants<rec::switches(53), -3.0, value_of<rec::readings(22)>>;
+inline constexpr auto rd_PRI_COV_FLAPS_needle =
+    powered_lighting_variants<rec::switches(53), 0.0, value_of<rec::readings(26)>>;
+// Exhaust-gas temperature readings[23]-[25], engine speed [16]-[21], triple gauges [7]-[15].
+template <int Reading>
+inline constexpr auto engine_needle = lighting_variants<value_of<rec::readings(Reading)>>;
+
+// A needle cap: frame 0 of the cap drawn at its lighting level.
+inline constexpr auto lit_variant_icon = lighting_variants<engine_panel_bodies::first_frame>;
+
+// Scales: value -> clock angle from 12 o'clock. One table per kind of dial.
+inline constexpr NEEDLE_ANGLE stabiliser_scale[] = {{-9, 32}, {-7, 49}, {-5, 67}, {-3, 88},
+                                                    {-1, 97}, {1, 108}, {3, 118}};
+inline constexpr NEEDLE_ANGLE flaps_scale[] = {{0, 33}, {20, 73}, {35, 97}};
+inline constexpr NEEDLE_ANGLE exhaust_gas_scale[] = {{0, 241}, {300, 320}, {600, 42}, {900, 117}};
+inline constexpr NEEDLE_ANGLE engine_speed_scale[] = {{0, 58},   {20, 120}, {40, 180}, {60, 240},
+                                                      {80, 300}, {95, 344}, {100, 360}};
+inline constexpr NEEDLE_ANGLE triple_upper_scale[] = {{-10, 288}, {0, 292}, {50, 358}, {100, 65}};
+inline constexpr NEEDLE_ANGLE triple_lower_left_scale[] = {{8, 18},  {6, 51},  {4, 87},
+                                                           {2, 124}, {0, 159}, {-10, 166}};
+inline constexpr NEEDLE_ANGLE triple_lower_right_scale[] = {{-100, 203}, {-50, 210}, {0, 242},
+                                                            {50, 272},   {100, 301}, {150, 333}};
+
+// ---- Lamps -------------------------------------------------------------------------------------
+// Fire lamp and warning lamps (family B); tbl_signal[14] is the flight-instrument
+// panel's tshw_TBL15_lamp.
+inline constexpr auto tshw_TBL53_lamp =
+    lamp<rec::tbl_signal(35), rec::tbl_shown(35), lamp_family::B>;
+inline constexpr auto tshw_TBL52_lamp =
+    lamp<rec::tbl_signal(34), rec::tbl_shown(34), lamp_family::B>;
+inline constexpr auto tshw_TBL51_lamp =
+    lamp<rec::tbl_signal(33), rec::tbl_shown(33), lamp_family::B>;
+// Gear and flap warning panel (family C).
+template <int K>
+inline constexpr auto gear_flap_lamp =
+    lamp<rec::lamp2_signal(K), rec::lamp2_shown(K), lamp_family::C>;
+inline constexpr auto l2shw_Pri35_8_lamp = gear_flap_lamp<7>;
+inline constexpr auto l2shw_Pri35_7_lamp = gear_flap_lamp<6>;
+inline constexpr auto l2shw_Pri35_6_lamp = gear_flap_lamp<5>;
+inline constexpr auto l2shw_Pri35_5_lamp = gear_flap_lamp<4>;
+inline constexpr auto l2shw_Pri35_4_lamp = gear_flap_lamp<3>;
+inline constexpr auto l2shw_Pri35_3_lamp = gear_flap_lamp<2>;
+inline constexpr auto l2shw_Pri35_2_lamp = gear_flap_lamp<1>;
+inline constexpr auto l2shw_Pri35_1_lamp = gear_flap_lamp<0>;
+
+// ---- Controls ---------------------------------------------------------------------------
+inline constexpr auto btn_Pri40_img = control_picture<rec::buttons(12), 2>;
+inline constexpr auto btn_Pri40_click = push_button<rec::buttons(12)>;
+inline constexpr auto lamp_test_btn_2_click = push_button<rec::buttons(10)>;
+// The caution placard beside the panel.
+inline constexpr auto toggle_window_10023 = toggle_window<WINDOW_PLACARD>;
+
+// ---- Tooltips ---------------------------------------------------------------------------
+inline constexpr auto lamp_test_btn_2_tip = text_tip<rec::buttons(10)>;
+inline constexpr auto tsig_TBL51_tip = text_tip<rec::tbl_signal(33)>;
+inline constexpr auto tsig_TBL52_tip = text_tip<rec::tbl_signal(34)>;
+inline constexpr auto tsig_TBL53_tip = text_tip<rec::tbl_signal(35)>;
+inline constexpr auto l2sig_Pri35_1_tip = text_tip<rec::lamp2_signal(0)>;
+inline constexpr auto l2sig_Pri35_2_tip = text_tip<rec::lamp2_signal(1)>;
+inline constexpr auto l2sig_Pri35_3_tip = text_tip<rec::lamp2_signal(2)>;
+inline constexpr auto l2sig_Pri35_4_tip = text_tip<rec::lamp2_signal(3)>;
+inline constexpr auto l2sig_Pri35_5_tip = text_tip<rec::lamp2_signal(4)>;
+inline constexpr auto l2sig_Pri35_6_tip = text_tip<rec::lamp2_signal(5)>;
+inline constexpr auto l2sig_Pri35_7_tip = text_tip<rec::lamp2_signal(6)>;
+inline constexpr auto l2sig_Pri35_8_tip = text_tip<rec::lamp2_signal(7)>;
+inline constexpr auto rd_PRI_COV_STAB_tip = text_tip<rec::readings(22)>;
+inline constexpr auto rd_PRI_COV_FLAPS_tip = text_tip<rec::readings(26)>;
+inline constexpr auto readings_23_tip = text_tip<rec::readings(23)>;
+inline constexpr auto readings_24_tip = text_tip<rec::readings(24)>;
+inline constexpr auto readings_25_tip = text_tip<rec::readings(25)>;
+inline constexpr auto rd_Pri41_1_tip = text_tip<rec::readings(16)>;
+inline constexpr auto rd_Pri41_2_tip = text_tip<rec::readings(18)>;
+inline constexpr auto rd_Pri41_3_tip = text_tip<rec::readings(20)>;
+inline constexpr auto rd_Pri42_1_tip = text_tip<rec::readings(7)>;
+inline constexpr auto rd_Pri42_2_tip = text_tip<rec::readings(10)>;
+inline constexpr auto rd_Pri42_3_tip = text_tip<rec::readings(13)>;
+
+}  // namespace tarvik::main_view
