@@ -1,6 +1,5 @@
-#include "win32.h"
-
 #include "platform_state.h"
+#include "win32.h"
 
 extern "C" WINBOOL WINAPI DisableThreadLibraryCalls(HMODULE module) {
   tarvik::platform::note_thread_calls_disabled(module);
