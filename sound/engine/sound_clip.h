@@ -41,6 +41,8 @@ class SoundClip {
   // Byte offsets of the sustain loop (0 for a plain clip).
   DWORD loop_start() const { return loop_start_; }
   DWORD loop_end() const { return loop_end_; }
+  // The event the buffer signals at the loop end (null for a plain clip).
+  HANDLE loop_event() const { return loop_event_; }
   DWORD buffer_count() const { return buffer_count_; }
   IDirectSoundBuffer* buffer(DWORD index) const { return buffers_[index]; }
 
