@@ -108,8 +108,9 @@ HRESULT SoundDevice::CreateClip(SoundClip** clip, const wchar_t* name, DWORD fla
   if (FAILED(hr)) return hr;
 
   // Registered first: the caller only ever sees a clip that the device owns.
-  *clip = made.get();
+  SoundClip* registered = made.get();
   Register(std::move(made));
+  *clip = registered;
   return created;
 }
 

@@ -27,11 +27,12 @@ class SoundDevice {
   SoundDevice& operator=(const SoundDevice&) = delete;
 
   // Built-in sounds are found in `module`'s resources; `window` gets the cooperative level.
+  // A device opened before is closed first. On failure nothing stays open.
   HRESULT Open(HMODULE module, DWORD cooperative_level, HWND window);
   // 0 or DS_NO_VIRTUALIZATION on success; CO_E_NOTINITIALIZED without a device,
   // E_INVALIDARG, E_OUTOFMEMORY (also when the registry or wait set is full),
-  // E_FAIL for no usable PCM WAV, or the DirectSound error. `*clip` is written
-  // only on success; the device owns the clip until Close.
+  // E_FAIL for no usable PCM WAV, or the DirectSound error. `*clip` stays null
+  // unless the clip was made; the device owns the clip until Close.
   HRESULT CreateClip(SoundClip** clip, const wchar_t* name, DWORD flags, GUID algorithm,
                      DWORD buffer_count);
   // Ends the worker, deletes every clip and releases the device.
