@@ -98,6 +98,11 @@ const tarvik::EmbeddedResourceTable tarvik_resource_table = {${index}, entries};
   target_sources(${target} PRIVATE ${source})
   set_source_files_properties(${source} PROPERTIES OBJECT_DEPENDS "${files}")
   target_link_libraries(${target} PRIVATE tarvik_platform)
+  # A program's symbols are not seen by dlsym unless exported.
+  get_target_property(kind ${target} TYPE)
+  if(kind STREQUAL "EXECUTABLE")
+    target_link_options(${target} PRIVATE "LINKER:--export-dynamic-symbol=tarvik_resource_table")
+  endif()
 endfunction()
 
 function(tarvik_embed_resource_folder target type folder)

@@ -56,8 +56,17 @@ constexpr std::uint64_t kNever = UINT64_MAX;
 
 // ---- What filled a buffer -----------------------------------------------------
 
+// A buffer created on a thread takes the name of the source last read there, if
+// no buffer took it since; a fill (a read between Lock and Unlock) renames it.
 thread_local std::string last_source;
+thread_local bool source_unclaimed = false;
 thread_local std::uint64_t read_count = 0;
+
+std::optional<std::string> claim_source() {
+  if (!source_unclaimed) return std::nullopt;
+  source_unclaimed = false;
+  return last_source;
+}
 
 // ---- Buffers ----------------------------------------------------------------
 
@@ -502,7 +511,7 @@ class SoundBuffer final : public IDirectSoundBuffer8, public IDirectSoundNotify 
     }
     locked_ = false;
     --bytes_->locks;
-    if (read_count != reads_at_lock_ && !last_source.empty()) name_ = last_source;
+    if (read_count != reads_at_lock_) name_ = claim_source().value_or(name_);
     return call.done(DS_OK);
   }
 
@@ -662,8 +671,7 @@ class SoundDevice final : public IDirectSound8 {
   HRESULT STDMETHODCALLTYPE CreateSoundBuffer(LPCDSBUFFERDESC desc, IDirectSoundBuffer** buffer,
                                               LPUNKNOWN outer) override {
     std::lock_guard lock(engine().mutex);
-    const std::optional<std::string> source =
-        last_source.empty() ? std::nullopt : std::optional(last_source);
+    const std::optional<std::string> source = claim_source();
     Call call("IDirectSound8::CreateSoundBuffer", source.value_or("?"));
     if (desc != nullptr) {
       call.arg("flags", hex(desc->dwFlags)).arg("bytes", desc->dwBufferBytes);
@@ -863,6 +871,7 @@ namespace detail {
 
 void note_read_from(std::string_view source_name) {
   last_source = source_name;
+  source_unclaimed = true;
   ++read_count;
 }
 
@@ -887,6 +896,8 @@ void sound_reset_log() {
   std::lock_guard lock(engine().mutex);
   engine().log.clear();
   engine().events.clear();
+  if (engine().buffers.empty()) engine().next_buffer_id = 1;  // numbers stay unique
+  source_unclaimed = false;
 }
 
 }  // namespace detail
