@@ -111,6 +111,7 @@ using LPCMMCKINFO = const MMCKINFO*;
 
 constexpr WORD WAVE_FORMAT_PCM = 1;
 
+// Byte-packed, as the platform declares them.
 #pragma pack(push, 1)
 struct WAVEFORMATEX {
   WORD wFormatTag;
@@ -121,10 +122,6 @@ struct WAVEFORMATEX {
   WORD wBitsPerSample;
   WORD cbSize;
 };
-#pragma pack(pop)
-using LPWAVEFORMATEX = WAVEFORMATEX*;
-using LPCWAVEFORMATEX = const WAVEFORMATEX*;
-
 // The two older records of the same layout, without the extra-size field.
 struct WAVEFORMAT {
   WORD wFormatTag;
@@ -137,6 +134,9 @@ struct PCMWAVEFORMAT {
   WAVEFORMAT wf;
   WORD wBitsPerSample;
 };
+#pragma pack(pop)
+using LPWAVEFORMATEX = WAVEFORMATEX*;
+using LPCWAVEFORMATEX = const WAVEFORMATEX*;
 
 extern "C" {
 
