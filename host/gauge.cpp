@@ -99,21 +99,21 @@ Gauge::Gauge(Module& module, GAUGEHDR& header) : module_(&module), header_(&head
   }
 
   // Mouse rectangles: a parent's box is relative to the enclosing parent, a
-  // child's or tooltip's to its parent; an end marker closes a parent.
+  // child's or tooltip's to its parent; an end marker closes a parent, and the
+  // one that closes the outermost parent ends the list.
   if (header.mouse_rect == nullptr) return;
   std::vector<PIXPOINT> origins;
   for (std::size_t i = 0; i < kMaxEntries; ++i) {
     const MOUSERECT& r = header.mouse_rect[i];
     const PIXPOINT origin = origins.empty() ? PIXPOINT{0, 0} : origins.back();
-    if (r.rect_type == MOUSE_RECT_EOL) {
-      if (!origins.empty()) origins.pop_back();
-      if (origins.empty()) return;
-      continue;
-    }
     const PIXBOX box{origin.x + r.relative_box.x, origin.y + r.relative_box.y, r.relative_box.width,
                      r.relative_box.height};
     mouse_areas_.push_back(MouseArea{&r, box});
     if (r.rect_type == MOUSE_RECT_PARENT) origins.push_back({box.x, box.y});
+    if (r.rect_type == MOUSE_RECT_EOL) {
+      if (!origins.empty()) origins.pop_back();
+      if (origins.empty()) return;
+    }
   }
   throw HostError(std::string(name()) + ": mouse list has no end marker");
 }

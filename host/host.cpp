@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <utility>
 
@@ -129,8 +130,10 @@ struct Services {
 
   static void FSAPI unregister_var_by_name(PCSTRINGZ name) {
     serve("unregister_var_by_name", [&](Host& host) {
+      host.named_variable_calls_.push_back("unregister " + quoted(name));
       if (name == nullptr) return;
-      const std::string_view wanted(name);
+      // A copy: the name may be the variable's own, which the erase frees.
+      const std::string wanted(name);
       if (auto it = host.registered_vars_.find(wanted); it != host.registered_vars_.end()) {
         host.registered_vars_.erase(it);
       }
@@ -181,43 +184,66 @@ struct Services {
     }
     return Host::kNoNamedVariable;
   }
+  static std::string quoted(PCSTRINGZ name) {
+    return name == nullptr ? "null" : '"' + std::string(name) + '"';
+  }
+  // Ids as the modules read them: -1 for none.
+  static std::string shown_id(ID id) { return std::to_string(static_cast<std::int32_t>(id)); }
+  static std::string shown_number(double x) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, x);
+    return error == std::errc() ? std::string(buffer, end) : "?";
+  }
+
   static ID FSAPI check_named_variable(PCSTRINGZ name) {
     return serve("check_named_variable", Host::kNoNamedVariable, [&](Host& host) {
-      return name == nullptr ? Host::kNoNamedVariable : find_named(host, name);
+      const ID id = name == nullptr ? Host::kNoNamedVariable : find_named(host, name);
+      host.named_variable_calls_.push_back("check " + quoted(name) + " " + shown_id(id));
+      return id;
     });
   }
   static ID FSAPI register_named_variable(PCSTRINGZ name) {
     return serve("register_named_variable", Host::kNoNamedVariable, [&](Host& host) {
-      if (name == nullptr) return Host::kNoNamedVariable;
-      if (ID id = find_named(host, name); id != Host::kNoNamedVariable) return id;
-      const ID id = host.next_named_id_++;
-      host.named_[id] = {name, 0.0};
+      ID id = name == nullptr ? Host::kNoNamedVariable : find_named(host, name);
+      if (name != nullptr && id == Host::kNoNamedVariable) {
+        id = host.next_named_id_++;
+        host.named_[id] = {name, 0.0};
+      }
+      host.named_variable_calls_.push_back("register " + quoted(name) + " " + shown_id(id));
       return id;
     });
   }
   // The host keeps one value per variable, whatever the unit asked for.
-  static FLOAT64 FSAPI get_named_variable_typed_value(ID id, ENUM) {
+  static FLOAT64 FSAPI get_named_variable_typed_value(ID id, ENUM units) {
     return serve("get_named_variable_typed_value", 0.0, [&](Host& host) {
+      host.named_variable_calls_.push_back("get " + shown_id(id) + " " + std::to_string(units));
       auto it = host.named_.find(id);
       return it == host.named_.end() ? 0.0 : it->second.value;
     });
   }
-  static void FSAPI set_named_variable_typed_value(ID id, FLOAT64 value, ENUM) {
+  static void FSAPI set_named_variable_typed_value(ID id, FLOAT64 value, ENUM units) {
     serve("set_named_variable_typed_value", [&](Host& host) {
+      host.named_variable_calls_.push_back("set " + shown_id(id) + " " + shown_number(value) + " " +
+                                           std::to_string(units));
       if (auto it = host.named_.find(id); it != host.named_.end()) it->second.value = value;
     });
   }
   static PCSTRINGZ FSAPI get_name_of_named_variable(ID id) {
     return serve("get_name_of_named_variable", PCSTRINGZ{nullptr}, [&](Host& host) {
+      host.named_variable_calls_.push_back("name " + shown_id(id));
       auto it = host.named_.find(id);
       return it == host.named_.end() ? nullptr : it->second.name.c_str();
     });
   }
   static ENUM FSAPI get_units_enum(PCSTRINGZ name) {
-    return serve("get_units_enum", ENUM{-1}, [&](Host&) {
-      if (name == nullptr) return ENUM{-1};
-      auto it = std::find(kUnits.begin(), kUnits.end(), std::string_view(name));
-      return it == kUnits.end() ? ENUM{-1} : static_cast<ENUM>(it - kUnits.begin());
+    return serve("get_units_enum", ENUM{-1}, [&](Host& host) {
+      ENUM units = -1;
+      if (name != nullptr) {
+        auto it = std::find(kUnits.begin(), kUnits.end(), std::string_view(name));
+        if (it != kUnits.end()) units = static_cast<ENUM>(it - kUnits.begin());
+      }
+      host.named_variable_calls_.push_back("units " + quoted(name) + " " + std::to_string(units));
+      return units;
     });
   }
 };
@@ -305,14 +331,14 @@ Module& Host::load(const std::string& library) {
     service(g, PANEL_SERVICE_PRE_INITIALIZE);
     if (h.initialize_routine != nullptr) h.initialize_routine();
     service(g, PANEL_SERVICE_POST_INITIALIZE);
-    service(g, PANEL_SERVICE_CONNECT_TO_WINDOW);
   }
   return loaded;
 }
 
 void Host::kill_gauges(Module& module) {
   for (Gauge& g : module.gauges()) {
-    service(g, PANEL_SERVICE_DISCONNECT);
+    if (g.connected()) service(g, PANEL_SERVICE_DISCONNECT);
+    g.set_connected(false);
     service(g, PANEL_SERVICE_PRE_KILL);
     if (g.header().kill_routine != nullptr) g.header().kill_routine();
     service(g, PANEL_SERVICE_POST_KILL);
@@ -340,9 +366,9 @@ Module* Host::module(std::string_view name) {
 
 Gauge& Host::gauge(std::string_view name) {
   std::string_view module_name;
-  if (auto slash = name.find('/'); slash != std::string_view::npos) {
-    module_name = name.substr(0, slash);
-    name = name.substr(slash + 1);
+  if (auto separator = name.find_first_of(":/"); separator != std::string_view::npos) {
+    module_name = name.substr(0, separator);
+    name = name.substr(separator + 1);
   }
   Gauge* found = nullptr;
   for (auto& m : modules_) {
@@ -351,7 +377,7 @@ Gauge& Host::gauge(std::string_view name) {
       if (g.name() != name) continue;
       if (found != nullptr) {
         throw HostError("gauge " + std::string(name) +
-                        " is in several modules; name it module/gauge");
+                        " is in several modules; name it MODULE:" + std::string(name));
       }
       found = &g;
     }
@@ -387,6 +413,10 @@ void Host::frame() {
 
 void Host::frame(Gauge& gauge) {
   GAUGEHDR& h = gauge.header();
+  if (!gauge.connected()) {
+    gauge.set_connected(true);
+    service(gauge, PANEL_SERVICE_CONNECT_TO_WINDOW);
+  }
   service(gauge, PANEL_SERVICE_PRE_UPDATE);
   if (h.update_routine != nullptr) h.update_routine();
   for (DrawnElement& drawn : gauge.elements()) {
@@ -408,18 +438,18 @@ void Host::frame(Gauge& gauge) {
 
 // ---- Mouse ---------------------------------------------------------------------------------
 
-int Host::mouse(Gauge& gauge, PIXPOINT point, FLAGS32 flags) {
+std::vector<const MouseArea*> Host::areas_reached(const Gauge& gauge, PIXPOINT point,
+                                                  FLAGS32 flags) const {
   std::vector<const MouseArea*> reached;
   for (const MouseArea& area : gauge.mouse_areas()) {
-    const MOUSERECT& r = *area.rect;
-    if (r.rect_type == MOUSE_RECT_CHILD && r.mouse_function != nullptr &&
-        (r.mouse_flags & flags) != 0 && area.contains(point)) {
-      reached.push_back(&area);
-    }
+    if (area.takes(flags) && area.contains(point)) reached.push_back(&area);
   }
-  if (mouse_delivery == MouseDelivery::last_area && reached.size() > 1) {
-    reached.erase(reached.begin(), reached.end() - 1);
-  }
+  if (flags != MOUSE_MOVE && reached.size() > 1) reached.erase(reached.begin(), reached.end() - 1);
+  return reached;
+}
+
+int Host::mouse(Gauge& gauge, PIXPOINT point, FLAGS32 flags) {
+  const std::vector<const MouseArea*> reached = areas_reached(gauge, point, flags);
   for (const MouseArea* area : reached) {
     PIXPOINT relative{point.x - area->box.x, point.y - area->box.y};
     area->rect->mouse_function(&relative, flags);
@@ -456,6 +486,7 @@ void Host::set_window(UINT32 ident, bool open) {
 
 CallLog Host::take_window_calls() { return std::exchange(window_calls_, {}); }
 CallLog Host::take_key_events() { return std::exchange(key_events_, {}); }
+CallLog Host::take_named_variable_calls() { return std::exchange(named_variable_calls_, {}); }
 
 void Host::set_token(int id, double value) {
   if (id < 1 || id > kTokenCount) throw HostError("host tokens run from 1 to 1030");

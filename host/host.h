@@ -52,12 +52,18 @@ struct DrawnElement {
   double angle() const;
 };
 
-// One mouse rectangle with its box in gauge coordinates.
+// One entry of a gauge's mouse list with its box in gauge coordinates.
 struct MouseArea {
   const MOUSERECT* rect = nullptr;
   PIXBOX box{};  // absolute
+  // Boxes are half-open: x to x + width - 1.
   bool contains(PIXPOINT p) const {
     return p.x >= box.x && p.y >= box.y && p.x - box.x < box.width && p.y - box.y < box.height;
+  }
+  // Parents and children with a callback take the events whose bits they register.
+  bool takes(FLAGS32 flags) const {
+    return (rect->rect_type == MOUSE_RECT_PARENT || rect->rect_type == MOUSE_RECT_CHILD) &&
+           rect->mouse_function != nullptr && (rect->mouse_flags & flags) != 0;
   }
 };
 
@@ -74,9 +80,13 @@ class Gauge {
   std::vector<DrawnElement>& elements() { return elements_; }
   // The first element in drawing order with this resource number.
   const DrawnElement* element_with_resource(ID resource) const;
+  // Every entry of the mouse list in list order, end markers included.
   const std::vector<MouseArea>& mouse_areas() const { return mouse_areas_; }
   bool drawn() const { return drawn_; }
   void mark_drawn() { drawn_ = true; }
+  // Connected to its window: from its first draw until it is killed.
+  bool connected() const { return connected_; }
+  void set_connected(bool connected) { connected_ = connected; }
 
  private:
   Module* module_;
@@ -84,6 +94,7 @@ class Gauge {
   std::vector<DrawnElement> elements_;
   std::vector<MouseArea> mouse_areas_;
   bool drawn_ = false;
+  bool connected_ = false;
 };
 
 class Module {
@@ -102,11 +113,6 @@ class Module {
   GAUGESLINKAGE* linkage_;
   std::vector<Gauge> gauges_;
 };
-
-// How one mouse event reaches overlapping areas: only the last-listed area that
-// contains the point and registers the event (as the gauges are laid out for),
-// or every such area in list order.
-enum class MouseDelivery { last_area, every_area };
 
 // A host service call that a test reads back: "open 10006", "trigger 65715 4660".
 using CallLog = std::vector<std::string>;
@@ -139,20 +145,30 @@ class Host {
   std::filesystem::path module_dir;
   Module* module(std::string_view name);
   const std::vector<std::unique_ptr<Module>>& modules() const { return modules_; }
-  // A gauge by its host name, or "module/gauge" where names repeat.
+  // A gauge by its host name, or "MODULE:NAME" ("MODULE/NAME") where two loaded
+  // modules offer the same name.
   Gauge& gauge(std::string_view name);
 
   // ---- Frames -------------------------------------------------------------------------
   // One frame of every gauge of every module, in load and gauge order.
   void frame();
+  // Draws one gauge: connects it at its first draw (service 14), then service 6,
+  // the update routine, every element callback in drawing order, services 7 and
+  // 10, the draw routine and service 11.
   void frame(Gauge& gauge);
   // Calls the gauge's gauge callback with one service number.
   void service(Gauge& gauge, SINT32 service_id);
 
   // ---- Mouse --------------------------------------------------------------------------
-  MouseDelivery mouse_delivery = MouseDelivery::last_area;
   // Delivers one event at a gauge point; returns how many areas it reached.
+  // An event that is only a move reaches every area containing the point that
+  // takes moves, in list order (a view's hover clear, then the hotspot under
+  // it); any other event only the last-listed containing area that takes one of
+  // its bits (a control's group over a pop-up's whole-gauge area).
   int mouse(Gauge& gauge, PIXPOINT point, FLAGS32 flags);
+  // The areas that event would reach, in the order it would reach them.
+  std::vector<const MouseArea*> areas_reached(const Gauge& gauge, PIXPOINT point,
+                                              FLAGS32 flags) const;
   // The tooltip shown at the point, formatted as the host would ("" for none).
   std::string tooltip(Gauge& gauge, PIXPOINT point);
   // The cursor of the last-listed area at the point (CURSOR_NONE for none).
@@ -160,6 +176,7 @@ class Host {
 
   // ---- Panel windows ---------------------------------------------------------------------
   bool window_open(UINT32 ident) const { return open_windows_.count(ident) != 0; }
+  const std::set<UINT32>& open_windows() const { return open_windows_; }
   // Sets a window's state as the pilot or the panel configuration would,
   // without a log entry.
   void set_window(UINT32 ident, bool open);
@@ -167,6 +184,10 @@ class Host {
   CallLog take_window_calls();
   // Key events since the last take: "trigger 65715 4660", "send 65570 0".
   CallLog take_key_events();
+  // Named-variable calls since the last take: 'register "QZ3871 anmfrt" 1',
+  // 'check "QZ3871 anmfrt" 1' (-1: not found), 'units "number" 1', "get 1 1",
+  // "set 1 1 1" (id, value, unit), "name 1", 'unregister "QZ3871 anmfrt"'.
+  CallLog take_named_variable_calls();
   // Element-list service calls: "update test_1" names the gauge whose root
   // element the module passed ("?" for an unknown list).
   const CallLog& element_list_calls() const { return element_list_calls_; }
@@ -205,6 +226,7 @@ class Host {
   double tokens_[kTokenCount + 1] = {};
   CallLog window_calls_;
   CallLog key_events_;
+  CallLog named_variable_calls_;
   CallLog element_list_calls_;
   std::map<std::string, int, std::less<>> call_counts_;
 };

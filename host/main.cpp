@@ -1,9 +1,13 @@
 // tarvik-host: the stand-in simulator on the command line.
 //
-//   tarvik-host run [--modules DIR] SCRIPT...   run host scripts; exit 0 when every expect holds
+//   tarvik-host run [--modules DIR] SCRIPT...   run host scripts (- reads standard input);
+//                                               exit 1 when an expect failed or a line could not
+//                                               run
+//   tarvik-host describe [--modules DIR] MODULE  the module's gauge tables as JSON
 //   tarvik-host dump [--modules DIR] MODULE...  load modules, draw one frame, describe their gauges
 //
-// DIR defaults to $TARVIK_MODULE_DIR, else the current folder.
+// DIR defaults to $TARVIK_MODULE_DIR, else the current folder. Parts of the
+// stand-in may add options to `run` (see ScriptVerbs::add_run_option).
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -12,59 +16,80 @@
 
 namespace {
 
+using namespace tarvik::host;
+
 int usage() {
   std::cerr << "usage: tarvik-host run [--modules DIR] SCRIPT...\n"
+               "       tarvik-host describe [--modules DIR] MODULE\n"
                "       tarvik-host dump [--modules DIR] MODULE...\n";
   return 2;
+}
+
+bool run_one(const std::string& name, const std::filesystem::path& module_dir) {
+  std::ifstream file;
+  if (name != "-") {
+    file.open(name);
+    if (!file) {
+      std::cerr << name << ": cannot read the script\n";
+      return false;
+    }
+  }
+  Host host;  // every script starts from a fresh simulator
+  host.module_dir = module_dir;
+  std::istream& script = name == "-" ? std::cin : file;
+  return run_script(host, script, name, std::cout, std::cerr).ok();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace tarvik::host;
   if (argc < 2) return usage();
   const std::string command = argv[1];
+  const ScriptVerbs& verbs = ScriptVerbs::registry();
   const char* env_dir = std::getenv("TARVIK_MODULE_DIR");
   std::filesystem::path module_dir = env_dir != nullptr ? env_dir : ".";
   std::vector<std::string> names;
+  std::vector<std::pair<const ScriptVerbs::RunOption*, std::string>> options;
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
+    const auto option = verbs.run_options().find(arg);
     if (arg == "--modules" && i + 1 < argc) {
       module_dir = argv[++i];
-    } else if (arg.starts_with("-")) {
+    } else if (command == "run" && option != verbs.run_options().end() && i + 1 < argc) {
+      options.emplace_back(&option->second, argv[++i]);
+    } else if (arg.starts_with("-") && arg != "-") {
       return usage();
     } else {
       names.push_back(arg);
     }
   }
-  if (names.empty() || (command != "run" && command != "dump")) return usage();
+  const bool known = command == "run" || command == "dump" || command == "describe";
+  if (!known || names.empty() || (command == "describe" && names.size() != 1)) return usage();
 
   try {
-    if (command == "dump") {
+    if (command != "run") {
       Host host;
       host.module_dir = module_dir;
       for (const std::string& name : names) host.load(name);
+      if (command == "describe") {
+        describe_module(*host.modules().front(), std::cout);
+        return 0;
+      }
       host.frame();
       for (const auto& m : host.modules()) {
         for (const Gauge& g : m->gauges()) describe_gauge(g, std::cout);
       }
       return 0;
     }
+    for (const auto& [option, value] : options) option->apply(value);
     bool all_ok = true;
-    for (const std::string& name : names) {
-      std::ifstream script(name);
-      if (!script) {
-        std::cerr << name << ": cannot read the script\n";
-        return 2;
-      }
-      std::cout << "script " << name << '\n';
-      Host host;  // every script starts from a fresh simulator
-      host.module_dir = module_dir;
-      all_ok = run_script(host, script, name, std::cout).ok() && all_ok;
+    for (const std::string& name : names) all_ok = run_one(name, module_dir) && all_ok;
+    for (const auto& [option, value] : options) {
+      if (option->finish) option->finish();
     }
     return all_ok ? 0 : 1;
   } catch (const std::exception& e) {
     std::cerr << "tarvik-host: " << e.what() << '\n';
-    return 2;
+    return 1;
   }
 }

@@ -88,6 +88,43 @@ TEST_F(HostTest, UnloadingKillsTheGaugesAndAReloadBindsAgain) {
   EXPECT_FALSE(host.gauge("test_1").element_with_resource(1001)->hidden());
 }
 
+// The probe reports module_init (1), module_deinit (2), its static destructor
+// (3) and the gauge callback's services (100 + n) through the key log.
+TEST_F(HostTest, ServicesAndUnloadComeInTheHostsOrder) {
+  host.load("tarvik_host_probe");
+  EXPECT_EQ(host.take_key_events(),
+            (CallLog{"trigger 1 0", "trigger 100 0", "trigger 101 0", "trigger 102 0",
+                     "trigger 103 0", "trigger 104 0", "trigger 105 0"}));
+  host.frame();  // connected at its first draw
+  EXPECT_EQ(host.take_key_events(), (CallLog{"trigger 114 0", "trigger 106 0", "trigger 107 0",
+                                             "trigger 110 0", "trigger 111 0"}));
+  host.frame(host.gauge("probe"));
+  EXPECT_EQ(host.take_key_events(),
+            (CallLog{"trigger 106 0", "trigger 107 0", "trigger 110 0", "trigger 111 0"}));
+  host.unload("tarvik_host_probe");
+  EXPECT_EQ(host.take_key_events(), (CallLog{"trigger 115 0", "trigger 112 0", "trigger 113 0",
+                                             "trigger 2 0", "trigger 3 0"}));
+}
+
+TEST_F(HostTest, AGaugeNeverDrawnIsNotDisconnected) {
+  host.load("tarvik_host_probe");
+  host.take_key_events();
+  host.unload("tarvik_host_probe");
+  EXPECT_EQ(host.take_key_events(),
+            (CallLog{"trigger 112 0", "trigger 113 0", "trigger 2 0", "trigger 3 0"}));
+}
+
+TEST_F(HostTest, AGaugeNameSharedByTwoModulesNeedsTheModule) {
+  load_test_module();
+  host.load("tarvik_host_probe");
+  EXPECT_THROW(host.gauge("test_1"), HostError);
+  EXPECT_EQ(&host.gauge("tarvik_test:test_1").module(), host.module("tarvik_test"));
+  EXPECT_EQ(&host.gauge("tarvik_host_probe:test_1").module(), host.module("tarvik_host_probe"));
+  EXPECT_EQ(&host.gauge("tarvik_test/test_1").module(), host.module("tarvik_test"));
+  EXPECT_THROW(host.gauge("tarvik_test:probe"), HostError);
+  EXPECT_EQ(host.gauge("probe").name(), "probe");
+}
+
 TEST_F(HostTest, WithoutABlockEveryElementIsHiddenAndTheMouseDoesNothing) {
   host.withdraw_block();
   load_test_module();
@@ -150,6 +187,15 @@ TEST_F(HostTest, NamedVariablesAreFoundRegisteredOnceAndUnregisteredByName) {
   s.unregister_var_by_name("QZ3871 anmfrt");
   s.set_named_variable_typed_value(id, 2.0, number);
   EXPECT_EQ(s.get_named_variable_typed_value(id, number), 0.0);
+
+  const std::string i = std::to_string(id);
+  EXPECT_EQ(host.take_named_variable_calls(),
+            (CallLog{"check \"QZ3871 anmfrt\" -1", "register \"QZ3871 anmfrt\" " + i,
+                     "register \"QZ3871 anmfrt\" " + i, "check \"QZ3871 anmfrt\" " + i,
+                     "units \"number\" 1", "set " + i + " 1 1", "get " + i + " 1", "name " + i,
+                     "name " + i, "unregister \"QZ3871 anmfrt\"", "name " + i,
+                     "unregister \"QZ3871 anmfrt\"", "set " + i + " 2 1", "get " + i + " 1"}));
+  EXPECT_TRUE(host.take_named_variable_calls().empty());
 }
 
 TEST_F(HostTest, UnitsHaveDistinctEnumsAndUnknownNamesNone) {
@@ -239,33 +285,66 @@ TEST(HostLifetime, OnlyOneHostRunsAtATime) {
 
 // ---- Mouse and tooltips -----------------------------------------------------------------------
 
-TEST_F(HostTest, AMouseEventReachesTheLastListedAreaThatTakesIt) {
+TEST_F(HostTest, AMoveReachesTheHoverClearAndTheHotspotUnderIt) {
   load_test_module();
   Gauge& g = host.gauge("test_1");
   host.block().values[25].set(1.0);
-  // Over the hotspot the move reaches the hotspot alone, not the whole-gauge clear.
-  EXPECT_EQ(host.mouse(g, {20, 650}, MOUSE_MOVE), 1);
+  // Over the hotspot: first the whole-gauge clear, then the hotspot.
+  EXPECT_EQ(host.mouse(g, {20, 650}, MOUSE_MOVE), 2);
   EXPECT_EQ(value_of(host.block().values[24]), 1.0);
-  EXPECT_EQ(value_of(host.block().values[25]), 1.0);
+  EXPECT_EQ(value_of(host.block().values[25]), 0.0);
   // Elsewhere the whole-gauge area clears every hover record.
   EXPECT_EQ(host.mouse(g, {200, 200}, MOUSE_MOVE), 1);
   EXPECT_EQ(value_of(host.block().values[24]), 0.0);
-  EXPECT_EQ(value_of(host.block().values[25]), 0.0);
   // Areas that do not register the event, and points outside every area.
   EXPECT_EQ(host.mouse(g, {290, 600}, MOUSE_LEFTRELEASE), 0);
   EXPECT_EQ(host.mouse(g, {600, 800}, MOUSE_LEFTSINGLE), 0);
   EXPECT_EQ(host.block().switches[9].value, 0);
 }
 
-TEST_F(HostTest, EveryAreaDeliveryReachesEnclosingAreasFirst) {
-  load_test_module();
-  Gauge& g = host.gauge("test_1");
-  host.mouse_delivery = MouseDelivery::every_area;
-  host.block().values[25].set(1.0);
-  EXPECT_EQ(host.mouse(g, {20, 650}, MOUSE_MOVE), 2);
-  EXPECT_EQ(value_of(host.block().values[24]), 1.0);
-  EXPECT_EQ(value_of(host.block().values[25]), 0.0);
+// The probe's gauge: a whole-gauge area (201, moves and clicks), and over
+// (10, 10)-(29, 29) a control (202, moves and clicks) listed before one that
+// takes clicks only (203). Each reports the flags it received.
+struct MouseCase {
+  const char* name;
+  PIXPOINT point;
+  FLAGS32 flags;
+  CallLog reached;
+};
+
+void PrintTo(const MouseCase& c, std::ostream* out) { *out << c.name; }
+
+class MouseRule : public HostTest, public ::testing::WithParamInterface<MouseCase> {};
+
+TEST_P(MouseRule, ReachesTheAreasTheRuleNames) {
+  host.load("tarvik_host_probe");
+  host.take_key_events();
+  const MouseCase& c = GetParam();
+  EXPECT_EQ(host.mouse(host.gauge("probe"), c.point, c.flags), static_cast<int>(c.reached.size()));
+  EXPECT_EQ(host.take_key_events(), c.reached);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Probe, MouseRule,
+    ::testing::Values(
+        MouseCase{"move_reaches_every_area_in_list_order",
+                  {15, 15},
+                  MOUSE_MOVE,
+                  {"trigger 201 4194304", "trigger 202 4194304"}},
+        MouseCase{"move_outside_the_control", {50, 50}, MOUSE_MOVE, {"trigger 201 4194304"}},
+        MouseCase{"click_reaches_the_last_listed_area",
+                  {15, 15},
+                  MOUSE_LEFTSINGLE,
+                  {"trigger 203 536870912"}},
+        MouseCase{"click_and_move_is_not_a_move_alone",
+                  {15, 15},
+                  MOUSE_CLICKS_AND_MOVE,
+                  {"trigger 203 2688548864"}},
+        MouseCase{"boxes_are_half_open", {30, 15}, MOUSE_RIGHTSINGLE, {"trigger 201 2147483648"}},
+        MouseCase{"box_starts_inside", {10, 10}, MOUSE_RIGHTSINGLE, {"trigger 203 2147483648"}},
+        MouseCase{"event_nobody_takes", {15, 15}, MOUSE_LEFTRELEASE, {}},
+        MouseCase{"outside_the_gauge", {100, 15}, MOUSE_MOVE, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HostTest, AreaBoxesNestInTheirParents) {
   load_test_module();
