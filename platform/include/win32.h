@@ -173,9 +173,15 @@ HANDLE WINAPI CreateThread(LPSECURITY_ATTRIBUTES attributes, SIZE_T stack_size,
                            LPDWORD thread_id);
 BOOL WINAPI GetExitCodeThread(HANDLE thread, LPDWORD exit_code);
 
+// Time-outs count on the platform's virtual clock (platform_control.h).
 DWORD WINAPI WaitForSingleObject(HANDLE object, DWORD milliseconds);
+// Waits for any of 1 to 64 objects (waiting for all is not offered); the lowest
+// signalled index wins. More than 64 handles, or one that is not an open event
+// or thread, fails with WAIT_FAILED.
 DWORD WINAPI WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL wait_all,
                                     DWORD milliseconds);
+// Takes no real time: a thread made with CreateThread blocks until the virtual
+// clock has moved on that far; any other thread (the host's) only yields.
 void WINAPI Sleep(DWORD milliseconds);
 
 HWND WINAPI FindWindowA(LPCSTR class_name, LPCSTR window_name);
