@@ -70,8 +70,8 @@ void reset();
 // ---- Sound -------------------------------------------------------------------
 // A buffer is named by what it was filled from: "#4097" for a module resource
 // with numeric id 4097 (or the resource's name), for a file the last component
-// of its path as the caller wrote it, "buffer-N" when unknown. Names compare without regard to
-// ASCII case.
+// of its path as the caller wrote it, "buffer-N" when unknown. Names compare
+// without regard to ASCII case.
 
 // Starts, stops and volume changes since the last call, one a line:
 // "play #4098 flags=0 volume=0", "stop #4098", "end #4098" (ran to its end),
