@@ -333,16 +333,16 @@ bool same_number(double a, double b) {
 
 bool compare(const ScriptValue& actual, std::string_view op, const Word& expected) {
   const bool equality = op == "==" || op == "!=";
-  if (actual.kind != ScriptValue::Kind::number || (expected.quoted && equality)) {
+  const bool expects_absent = !expected.quoted && expected.text == "absent";
+  const bool number = actual.kind == ScriptValue::Kind::number;
+  if (!number || expects_absent || (expected.quoted && equality)) {
     if (!equality) throw ScriptError("texts compare with == or !=");
-    bool same = false;
-    if (actual.kind == ScriptValue::Kind::absent) {
-      same = !expected.quoted && expected.text == "absent";
-    } else if (actual.kind == ScriptValue::Kind::text) {
-      same = actual.text == expected.text;
-    } else {
+    if (number && !expects_absent) {
       throw ScriptError("a number compares with a number, not with a quoted text");
     }
+    const bool same = actual.kind == ScriptValue::Kind::absent
+                          ? expects_absent
+                          : actual.kind == ScriptValue::Kind::text && actual.text == expected.text;
     return (op == "==") == same;
   }
   const double a = actual.number;

@@ -28,9 +28,10 @@ std::string read_file(const std::filesystem::path& path) {
   return text.str();
 }
 
+// Absolute: the program runs in a folder of its own.
 std::filesystem::path module_dir() {
   const char* dir = std::getenv("TARVIK_MODULE_DIR");
-  return dir != nullptr ? dir : ".";
+  return std::filesystem::absolute(dir != nullptr ? dir : ".");
 }
 
 // Runs `tarvik-host ARGUMENTS` in a scratch folder holding case.tht (and

@@ -102,12 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
             "text sound_path_head \"C:\\\\Sound\"\nexpect sound_path_head == \"C:\\\\Sound\"\n"
             "fill switches[2] B\nexpect switches[2].direction == 0\n",
             4, 0, false},
-        ScriptCase{"named_variables",
-                   "set named \"QZ3871 anmfrt\" 1\nexpect named \"QZ3871 anmfrt\" == 1\n"
-                   "expect named \"qz_3871_p5_303\" absent\nexpect named \"qz_3871_p5_303\" == 0\n"
-                   "print namedvar \"QZ3871 anmfrt\"\nprint namedvar \"qz_3871_p5_303\"\n",
-                   2, 1, false, "got absent",
-                   "\"QZ3871 anmfrt\" value=1\n\"qz_3871_p5_303\" absent\n"},
+        ScriptCase{
+            "named_variables",
+            "set named \"QZ3871 anmfrt\" 1\nexpect named \"QZ3871 anmfrt\" == 1\n"
+            "expect named \"qz_3871_p5_303\" absent\nexpect named \"qz_3871_p5_303\" == 0\n"
+            "expect named \"QZ3871 anmfrt\" absent\nexpect named \"QZ3871 anmfrt\" != absent\n"
+            "print namedvar \"QZ3871 anmfrt\"\nprint namedvar \"qz_3871_p5_303\"\n",
+            3, 2, false, "got absent", "\"QZ3871 anmfrt\" value=1\n\"qz_3871_p5_303\" absent\n"},
         ScriptCase{"empty_logs_in_both_forms",
                    "expect windows none\nexpect keys none\nexpect windowcalls == \"\"\n"
                    "expect keys == \"\"\nexpect window 0 open\nexpect window 0 == 1\n",
