@@ -90,6 +90,12 @@ struct Engine {
   std::uint64_t capture_origin = 0;
   std::uint64_t captured_frames = 0;
 
+  // Kept until taken; a run that never takes them keeps only the latest.
+  void add_event(std::string event) {
+    events.push_back(std::move(event));
+    if (events.size() > kKeptLogLines) events.erase(events.begin());
+  }
+
   void write_log(std::string line) {
     if (log_file) *log_file << line << '\n' << std::flush;
     log.push_back(std::move(line));
@@ -312,7 +318,7 @@ class SoundBuffer final : public IDirectSoundBuffer8, public IDirectSoundNotify 
     if (left == 0) {
       std::lock_guard lock(engine().mutex);
       Call("IDirectSoundBuffer::Release", name_).done(S_OK);
-      if (playing_) engine().events.push_back("stop " + name_);
+      if (playing_) engine().add_event("stop " + name_);
       engine().buffers.remove(this);
       delete this;
     }
@@ -436,8 +442,8 @@ class SoundBuffer final : public IDirectSoundBuffer8, public IDirectSoundNotify 
     if (lost_) return call.done(DSERR_BUFFERLOST);
     playing_ = true;
     looping_ = (flags & DSBPLAY_LOOPING) != 0;
-    engine().events.push_back("play " + name_ + " flags=" + std::to_string(flags) +
-                              " volume=" + std::to_string(volume_));
+    engine().add_event("play " + name_ + " flags=" + std::to_string(flags) +
+                       " volume=" + std::to_string(volume_));
     return call.done(DS_OK);
   }
 
@@ -464,7 +470,7 @@ class SoundBuffer final : public IDirectSoundBuffer8, public IDirectSoundNotify 
     if ((flags_ & DSBCAPS_CTRLVOLUME) == 0) return call.done(DSERR_CONTROLUNAVAIL);
     if (volume < DSBVOLUME_MIN || volume > DSBVOLUME_MAX) return call.done(DSERR_INVALIDPARAM);
     if (volume != volume_) {
-      engine().events.push_back("volume " + name_ + " " + std::to_string(volume));
+      engine().add_event("volume " + name_ + " " + std::to_string(volume));
     }
     volume_ = volume;
     return call.done(DS_OK);
@@ -585,7 +591,7 @@ class SoundBuffer final : public IDirectSoundBuffer8, public IDirectSoundNotify 
 
   void halt(const char* event) {
     playing_ = false;
-    engine().events.push_back(std::string(event) + " " + name_);
+    engine().add_event(std::string(event) + " " + name_);
     for (const DSBPOSITIONNOTIFY& n : notifications_) {
       if (n.dwOffset == DSBPN_OFFSETSTOP) detail::signal_event(n.hEventNotify);
     }
