@@ -83,7 +83,7 @@ struct Engine {
   int next_buffer_id = 1;
   std::deque<std::string> log;
   std::optional<std::ofstream> log_file;
-  std::vector<std::string> events;
+  std::deque<std::string> events;
   std::uint64_t now = 0;  // ticks the engine has been advanced by
 
   std::optional<std::ofstream> capture;
@@ -93,7 +93,7 @@ struct Engine {
   // Kept until taken; a run that never takes them keeps only the latest.
   void add_event(std::string event) {
     events.push_back(std::move(event));
-    if (events.size() > kKeptLogLines) events.erase(events.begin());
+    if (events.size() > kKeptLogLines) events.pop_front();
   }
 
   void write_log(std::string line) {
@@ -818,7 +818,9 @@ void capture(Engine& e, std::uint64_t ticks) {
 
 std::vector<std::string> take_sound_events() {
   std::lock_guard lock(engine().mutex);
-  return std::exchange(engine().events, {});
+  std::vector<std::string> taken(engine().events.begin(), engine().events.end());
+  engine().events.clear();
+  return taken;
 }
 
 std::vector<std::string> sound_call_log() {
