@@ -14,7 +14,7 @@ namespace tarvik::host {
 
 namespace {
 
-// ---- Records of the block ---------------------------------------------------------------------
+// ---- Records of the block -----------------------------------------------------------------------
 
 struct ArrayName {
   std::string_view name;
@@ -109,6 +109,11 @@ bool flag(const bool& stored) {
 
 std::string text_in(const char* buffer) { return std::string(buffer, strnlen(buffer, 512)); }
 
+[[noreturn]] void no_such_field(std::string_view field) {
+  throw ScriptError("no record field '" + std::string(field) +
+                    "' (value previous old min max direction sound_direction limited wraps text)");
+}
+
 template <class Record>
 ScriptValue read_field(const Record& r, std::string_view field) {
   if (field == "value" || field.empty()) return ScriptValue::of(r.value);
@@ -121,8 +126,7 @@ ScriptValue read_field(const Record& r, std::string_view field) {
   if (field == "limited") return ScriptValue::of(flag(r.limited));
   if (field == "wraps") return ScriptValue::of(flag(r.wraps));
   if (field == "text") return ScriptValue::of_text(text_in(r.text));
-  throw ScriptError("no record field '" + std::string(field) +
-                    "' (value previous old min max direction sound_direction limited wraps text)");
+  no_such_field(field);
 }
 
 ScriptValue read(const Place& p) {
@@ -178,8 +182,7 @@ void write_field(Record& r, std::string_view field, const Word& w) {
   } else if (field == "wraps") {
     r.wraps = parsed<bool>(w);
   } else {
-    read_field(r, field);  // names the fields, or the text's own writer
-    throw ScriptError("'" + std::string(field) + "' is a text: text <record> \"...\"");
+    no_such_field(field);
   }
 }
 
@@ -195,13 +198,13 @@ void print_place(std::ostream& out, const Place& p) {
     return;
   }
   out << p.name;
-  for (std::string_view field : kNumberFields)
+  for (std::string_view field : kNumberFields) {
     out << ' ' << field << '=' << read(p.with_field(field)).shown();
+  }
   out << '\n';
 }
 
-// ---- What the gauges drew and show
-// ---------------------------------------------------------------
+// ---- What the gauges drew and show --------------------------------------------------------------
 
 // An element by its drawing-order index (`12` or `#12`) at the gauge's last frame.
 const DrawnElement& drawn_element(ScriptLine& line, const Word& gauge_word, const Word& index_word,
@@ -261,8 +264,7 @@ FLAGS32 mouse_flags(const Word& w) {
                     "rightrelease, move, leftdrag, rightdrag, repeat)");
 }
 
-// ---- Logs
-// ----------------------------------------------------------------------------------------
+// ---- Logs ---------------------------------------------------------------------------------------
 
 // The host's call logs: each print or check takes what came since the last one.
 struct LogName {
@@ -294,6 +296,7 @@ std::vector<Words> listed_entries(const Words& words, std::size_t from) {
     if (!w.text.empty()) entries.back().push_back(w);
     if (last_of_entry) entries.emplace_back();
   }
+  if (entries.back().empty()) entries.pop_back();  // "close 0," or nothing at all
   return entries;
 }
 
@@ -317,8 +320,7 @@ std::string key_entries(const Words& words) {
   return comma_joined(log);
 }
 
-// ---- Comparisons
-// ----------------------------------------------------------------------------------
+// ---- Comparisons --------------------------------------------------------------------------------
 
 constexpr std::string_view kOperators[] = {"==", "!=", "<", "<=", ">", ">=", "~="};
 
@@ -356,8 +358,7 @@ bool compare(const ScriptValue& actual, std::string_view op, const Word& expecte
   return std::fabs(a - b) <= 1e-6 * std::max({1.0, std::fabs(a), std::fabs(b)});  // ~=
 }
 
-// ---- Built-in verbs
-// -------------------------------------------------------------------------------
+// ---- Built-in verbs -----------------------------------------------------------------------------
 
 std::span<const Word> arguments(const Words& words, std::size_t from, std::size_t end) {
   return std::span<const Word>(words).subspan(from, end - from);
@@ -493,10 +494,7 @@ void ScriptVerbs::install_builtins(ScriptVerbs& v) {
     line.want(2, 2, "block on|off");
     const std::string& state = line.words()[1].text;
     if (state != "on" && state != "off") throw ScriptError("usage: block on|off");
-    if (state == "on") return line.host.publish_block();
-    const Words noblock{{"noblock"}};
-    ScriptLine same = line.as(noblock);
-    ScriptVerbs::registry().verb("noblock")->verb(same);
+    state == "on" ? line.host.publish_block() : line.host.withdraw_block();
   });
 
   v.add_verb("set", set);
@@ -594,7 +592,7 @@ void ScriptVerbs::install_builtins(ScriptVerbs& v) {
     for (std::size_t i = 1; i < line.words().size(); ++i) describe_gauge(line.gauge(i), line.out);
   });
 
-  // ---- What expect compares and print shows ----
+  // ---- What expect compares and print shows -----------------------------------------------------
   v.add_subject(
       "element",
       [](ScriptLine& line, std::span<const Word> a) {
@@ -614,8 +612,9 @@ void ScriptVerbs::install_builtins(ScriptVerbs& v) {
         const DrawnElement& e = drawn_element(line, a[0], a[1], &index);
         line.out << a[0].text << '[' << index << "] value=" << shortest(e.value)
                  << " flags=" << hex(e.flags);
-        if (e.element->element_type == ELEMENT_TYPE_STRING)
+        if (e.element->element_type == ELEMENT_TYPE_STRING) {
           line.out << " text=" << in_quotes(e.text);
+        }
         line.out << '\n';
       },
       1);
@@ -644,8 +643,9 @@ void ScriptVerbs::install_builtins(ScriptVerbs& v) {
   });
   for (const LogName& log : kLogs) {
     v.add_subject(std::string(log.subject), [&log](ScriptLine& line, std::span<const Word> a) {
-      if (!a.empty())
+      if (!a.empty()) {
         throw ScriptError("usage: expect " + std::string(log.subject) + " == \"...\"");
+      }
       return ScriptValue::of_text(comma_joined((line.host.*log.take)()));
     });
     v.add_print(std::string(log.print), [&log](ScriptLine& line, std::span<const Word> a) {

@@ -45,7 +45,7 @@ double along_scale(double value, const auto* scale, UINT32 count, AngleAt angle_
 
 }  // namespace
 
-// ---- DrawnElement ---------------------------------------------------------------------------
+// ---- DrawnElement -------------------------------------------------------------------------------
 
 int DrawnElement::frame() const {
   if (hidden()) return -1;
@@ -79,7 +79,7 @@ double DrawnElement::angle() const {
   return clock_degrees(value + 90.0);  // degrees clockwise from 3 o'clock
 }
 
-// ---- Gauge and Module ------------------------------------------------------------------------
+// ---- Gauge and Module ---------------------------------------------------------------------------
 
 Gauge::Gauge(Module& module, GAUGEHDR& header) : module_(&module), header_(&header) {
   // Elements: each one, then its children, depth first.
@@ -137,7 +137,7 @@ Module::Module(std::string name, void* handle, GAUGESLINKAGE& linkage)
   }
 }
 
-// ---- Tooltips ----------------------------------------------------------------------------------
+// ---- Tooltips -----------------------------------------------------------------------------------
 
 std::string format_tooltip(const MOUSERECT& tooltip, GAUGEHDR& gauge) {
   std::string out;

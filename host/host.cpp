@@ -278,7 +278,7 @@ PANELS& Host::services() {
   return table;
 }
 
-// ---- Host ------------------------------------------------------------------------------
+// ---- Host ---------------------------------------------------------------------------------------
 
 Host::Host() : block_(std::make_unique<AircraftState>()) {
   if (current_host != nullptr) throw HostError("a host is already running in this process");
@@ -397,7 +397,7 @@ std::string Host::gauge_of_list(PELEMENT_HEADER element) const {
   return "?";
 }
 
-// ---- Frames --------------------------------------------------------------------------------
+// ---- Frames -------------------------------------------------------------------------------------
 
 void Host::service(Gauge& gauge, SINT32 service_id) {
   if (gauge.header().gauge_callback != nullptr) {
@@ -436,7 +436,7 @@ void Host::frame(Gauge& gauge) {
   gauge.mark_drawn();
 }
 
-// ---- Mouse ---------------------------------------------------------------------------------
+// ---- Mouse --------------------------------------------------------------------------------------
 
 std::vector<const MouseArea*> Host::areas_reached(const Gauge& gauge, PIXPOINT point,
                                                   FLAGS32 flags) const {
@@ -474,7 +474,7 @@ CURSOR_TYPE Host::cursor(Gauge& gauge, PIXPOINT point) {
   return cursor;
 }
 
-// ---- Windows, logs and variables -----------------------------------------------------------
+// ---- Windows, logs and variables ----------------------------------------------------------------
 
 void Host::set_window(UINT32 ident, bool open) {
   if (open) {

@@ -129,14 +129,14 @@ class Host {
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
 
-  // ---- The systems module's part --------------------------------------------------
+  // ---- The systems module's part ----------------------------------------------------------------
   AircraftState& block() { return *block_; }
   // Registers the block under its host variable name (done at start) or
   // unregisters it, as the systems module would.
   void publish_block();
   void withdraw_block();
 
-  // ---- Modules ----------------------------------------------------------------------
+  // ---- Modules ----------------------------------------------------------------------------------
   // Loads a gauge module, fills its ImportTable, calls module_init and installs
   // and connects its gauges. `library` is a path, or a name found in `module_dir`.
   Module& load(const std::string& library);
@@ -149,7 +149,7 @@ class Host {
   // modules offer the same name.
   Gauge& gauge(std::string_view name);
 
-  // ---- Frames -------------------------------------------------------------------------
+  // ---- Frames -----------------------------------------------------------------------------------
   // One frame of every gauge of every module, in load and gauge order.
   void frame();
   // Draws one gauge: connects it at its first draw (service 14), then service 6,
@@ -159,7 +159,7 @@ class Host {
   // Calls the gauge's gauge callback with one service number.
   void service(Gauge& gauge, SINT32 service_id);
 
-  // ---- Mouse --------------------------------------------------------------------------
+  // ---- Mouse ------------------------------------------------------------------------------------
   // Delivers one event at a gauge point; returns how many areas it reached.
   // An event that is only a move reaches every area containing the point that
   // takes moves, in list order (a view's hover clear, then the hotspot under
@@ -174,7 +174,7 @@ class Host {
   // The cursor of the last-listed area at the point (CURSOR_NONE for none).
   CURSOR_TYPE cursor(Gauge& gauge, PIXPOINT point);
 
-  // ---- Panel windows ---------------------------------------------------------------------
+  // ---- Panel windows ----------------------------------------------------------------------------
   bool window_open(UINT32 ident) const { return open_windows_.count(ident) != 0; }
   const std::set<UINT32>& open_windows() const { return open_windows_; }
   // Sets a window's state as the pilot or the panel configuration would,
@@ -192,7 +192,7 @@ class Host {
   // element the module passed ("?" for an unknown list).
   const CallLog& element_list_calls() const { return element_list_calls_; }
 
-  // ---- Variables ---------------------------------------------------------------------------
+  // ---- Variables --------------------------------------------------------------------------------
   // Host token variables 1 to 1030, as initialize_var and lookup_var read them.
   void set_token(int id, double value);
   double token(int id) const;

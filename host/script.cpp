@@ -1,21 +1,14 @@
 #include "script.h"
 
-#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <istream>
-#include <limits>
 #include <ostream>
-#include <sstream>
-
-#include "names.h"
-#include "platform_state.h"
 
 namespace tarvik::host {
 
-// ---- Words, numbers and texts ---------------------------------------------------------------
+// ---- Words, numbers and texts -------------------------------------------------------------------
 
 std::string ScriptValue::shown() const {
   switch (kind) {
@@ -167,8 +160,7 @@ Words tokenize(std::string_view line, const ScriptVerbs& verbs) {
 
 }  // namespace
 
-// ---- ScriptLine
-// -----------------------------------------------------------------------------------
+// ---- ScriptLine ---------------------------------------------------------------------------------
 
 struct ScriptLine::Expectations {
   ScriptResult& result;
@@ -205,8 +197,7 @@ void ScriptLine::check(bool holds, const std::string& actual) {
   e.report << e.source << ':' << e.line << ": " << joined(*e.words) << ": got " << actual << '\n';
 }
 
-// ---- The registry
-// -----------------------------------------------------------------------------------
+// ---- The registry -------------------------------------------------------------------------------
 
 ScriptVerbs& ScriptVerbs::registry() {
   static ScriptVerbs verbs;
@@ -284,8 +275,7 @@ void ScriptVerbs::frame_drawn(Host& host) const {
   for (const auto& hook : after_frame_) hook(host);
 }
 
-// ---- The runner
-// ---------------------------------------------------------------------------------------
+// ---- The runner ---------------------------------------------------------------------------------
 
 ScriptResult run_script(Host& host, std::istream& script, const std::string& source,
                         std::ostream& out, std::ostream& report) {

@@ -37,7 +37,7 @@
 
 namespace tarvik::host {
 
-// ---- Running scripts ----------------------------------------------------------------------
+// ---- Running scripts ----------------------------------------------------------------------------
 
 struct ScriptResult {
   int passed = 0;
@@ -62,7 +62,7 @@ void describe_gauge(const Gauge& gauge, std::ostream& out);
 // element in drawing order with its kind's fields, and every mouse-list entry.
 void describe_module(Module& module, std::ostream& out);
 
-// ---- Words, values and errors ---------------------------------------------------------------
+// ---- Words, values and errors -------------------------------------------------------------------
 
 // One word of a script line: a bare word, a "quoted text" (escapes resolved,
 // quotes removed), or a `#N` word where a verb allows one.
@@ -107,7 +107,7 @@ std::string shortest(double x);
 // A text as a script writes it: "Say \"hi\"", with \\ \n \t and \xHH escapes.
 std::string in_quotes(std::string_view text);
 
-// ---- Verbs -----------------------------------------------------------------------------------
+// ---- Verbs --------------------------------------------------------------------------------------
 
 // A line being run, as a verb sees it.
 class ScriptLine {
@@ -174,7 +174,7 @@ class ScriptVerbs {
   void add_run_option(std::string name, std::function<void(const std::string& value)> apply,
                       std::function<void()> finish = {});
 
-  // ---- For the runner and the command line ----
+  // ---- For the runner and the command line ------------------------------------------------------
   struct Entry {
     VerbFunction verb;
     SubjectFunction subject;
