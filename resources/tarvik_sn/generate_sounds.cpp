@@ -364,7 +364,12 @@ void write_callouts(const std::filesystem::path& dir) {
   write_file(dir / "gear_down.wav", wav16(chime(0.6, {523.25, 659.25, 783.99}, 0.12)));
   write_file(dir / "flaps_20.wav", wav16(chime(0.6, {783.99, 659.25}, 0.15)));
   write_file(dir / "decision_height.wav", wav16(chime(0.6, {880.0, 880.0, 880.0}, 0.1)));
-  write_file(dir / "short.wav", wav16(chime(0.2, {1046.5}, 0.0)));
+  // Short ones of 0.2 s, each its own pitch, for tests that tell them apart.
+  const char* const shorts[] = {"short_a", "short_b", "short_c", "short_d", "short_e", "short_f"};
+  for (int i = 0; i < 6; ++i) {
+    write_file(dir / (std::string(shorts[i]) + ".wav"),
+               wav16(chime(0.2, {523.25 * std::pow(2.0, i / 6.0)}, 0.0)));
+  }
   // Sustained: a steady tone with a loop over its middle, ended only by a Stop.
   const Loop loop{2205, 6615};
   write_file(dir / "sustained.wav", wav16(steady_tone(441, 8820), loop));
