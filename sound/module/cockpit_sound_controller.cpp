@@ -56,8 +56,7 @@ CockpitSoundController::CockpitSoundController(HMODULE module, AircraftState& st
 }
 
 CockpitSoundController::~CockpitSoundController() {
-  device_->Close();
-  device_.reset();
+  device_.reset();  // closes: the worker stops and every clip, callouts' too, is deleted
   callouts_.reset();
 }
 
