@@ -3,6 +3,7 @@
 #include "ini_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,12 +18,18 @@ namespace {
 class IniFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::path(::testing::TempDir()) / "tarvik_ini_file_test";
+    // A folder of each test's own: ctest runs the cases side by side.
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    root_ = std::filesystem::path(::testing::TempDir()) /
+            ("tarvik_ini_file_test_" + test + "_" + std::to_string(getpid()));
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "Sound");
     platform::set_windows_root(root_);
   }
-  void TearDown() override { platform::reset(); }
+  void TearDown() override {
+    platform::reset();
+    std::filesystem::remove_all(root_);
+  }
 
   // Writes the file and returns its Windows path.
   std::string write(const std::string& contents) {
