@@ -43,8 +43,8 @@ IntControl::IntControl()
       max(0),
       direction(0),
       sound_direction(0),
-      limited(false),
-      wraps(false) {}
+      limited(0),
+      wraps(0) {}
 
 void IntControl::commit() { commit_record(*this); }
 
@@ -55,8 +55,8 @@ DoubleControl::DoubleControl()
       max(0.0),
       direction(0),
       sound_direction(0),
-      limited(false),
-      wraps(false) {}
+      limited(0),
+      wraps(0) {}
 
 void DoubleControl::set(double x) {
   value = x;

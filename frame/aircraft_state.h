@@ -19,8 +19,10 @@ struct IntControl {
   char text[512];                // tooltip text, written by the systems module
   std::int32_t direction;        // -1 or +1: the last committed change
   std::int32_t sound_direction;  // copy of direction, cleared by the sound module
-  bool limited;                  // commit clamps (or wraps) to min..max
-  bool wraps;
+  // One byte each, written by the systems module: any non-zero byte means set,
+  // so no byte value read from the block is an invalid bool.
+  std::uint8_t limited;  // commit clamps (or wraps) to min..max
+  std::uint8_t wraps;
   std::uint8_t padding[2];
 
   // Leaves `old` and `text` as the block's owner wrote them.
@@ -41,8 +43,8 @@ struct DoubleControl {
   char text[512];
   std::int32_t direction;
   std::int32_t sound_direction;
-  bool limited;
-  bool wraps;
+  std::uint8_t limited;  // as in IntControl
+  std::uint8_t wraps;
   std::uint8_t padding[2];
 
   DoubleControl();

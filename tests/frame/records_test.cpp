@@ -189,3 +189,22 @@ TEST(DoubleOperations, NonFiniteValuesAreStoredWithoutHarm) {
 
 }  // namespace
 }  // namespace tarvik
+
+namespace tarvik {
+namespace {
+
+TEST(RecordFlags, AnyNonZeroByteFromTheBlockMeansSet) {
+  // The systems module writes the flag bytes; 0x33 is as good as 1.
+  IntControl r;
+  r.limited = 0x33;
+  r.wraps = 0x80;
+  r.min = 0;
+  r.max = 9;
+  r.previous = 9;
+  r.value = 10;
+  r.commit();
+  EXPECT_EQ(r.value, 0);
+}
+
+}  // namespace
+}  // namespace tarvik

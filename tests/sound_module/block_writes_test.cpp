@@ -98,30 +98,6 @@ TEST_P(BlockWritesTest, OnlyConsumedFieldsChange) {
   auto* bytes = reinterpret_cast<unsigned char*>(&block);
   std::mt19937 random(c.seed);
   for (std::size_t i = 0; i < sizeof block; ++i) bytes[i] = static_cast<unsigned char>(random());
-  // The records' two flags are bools, which hold only 0 or 1.
-  auto valid_flags = [&](auto& records) {
-    for (auto& r : records) {
-      r.limited = (random() & 1) != 0;
-      r.wraps = (random() & 1) != 0;
-    }
-  };
-  valid_flags(block.switches);
-  valid_flags(block.buttons);
-  valid_flags(block.selectors);
-  valid_flags(block.knobs);
-  valid_flags(block.steppers);
-  valid_flags(block.lamp_signal);
-  valid_flags(block.lamp_shown);
-  valid_flags(block.readings);
-  valid_flags(block.values);
-  valid_flags(block.lamp2_signal);
-  valid_flags(block.lamp2_shown);
-  valid_flags(block.tbl_signal);
-  valid_flags(block.tbl_shown);
-  valid_flags(block.conditions);
-  valid_flags(block.options);
-  valid_flags(block.sound_requests);
-  valid_flags(block.extra);
   block.options[1].value = 1.0;
   if (c.running) block.values[21].value = 0.0;
   if (c.callouts) {
