@@ -10,11 +10,15 @@ function(tarvik_add_gtest name)
 endfunction()
 
 # A tarvik-host script run over the built modules; it passes when every expect holds.
-# Name the modules it loads in DEPENDS so that they are built first.
+# DEPENDS names the modules it loads, for the reader (the whole tree is built before
+# the tests run). It runs in the script's folder unless WORKING_DIRECTORY says otherwise.
 function(tarvik_add_host_script name script)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "WORKING_DIRECTORY" "DEPENDS;LABELS" ${ARGN})
+  if(NOT ARG_WORKING_DIRECTORY)
+    set(ARG_WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
   add_test(NAME host.${name}
     COMMAND tarvik-host run --modules ${TARVIK_MODULE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${script}
-    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+    WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY})
   set_tests_properties(host.${name} PROPERTIES LABELS "host;${ARG_LABELS}")
 endfunction()
