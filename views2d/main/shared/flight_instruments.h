@@ -50,31 +50,17 @@ FLOAT64 flag_picture(AircraftState& s, ELEMENT_HEADER& e) {
   set_bright_by_lighting(s, e);
   return at(s, Flag).value == 0 ? lighting(s) : -1;
 }
-
-// A pressure-gauge needle without instrument power rests at 0, still shown; its
-// bright flag stays as the last powered frame left it.
-template <int K, ValueOf Value>
-FLOAT64 powered_pressure_needle(AircraftState& s, ELEMENT_HEADER& e) {
-  if (lighting(s) == K && at(s, rec::switches(53)).value == 0) {
-    e.image_flags &= ~IMAGE_HIDDEN;
-    return 0;
-  }
-  return kind_bodies::lighting_variant<K, Value>(s, e);
-}
 }  // namespace instrument_bodies
 
 template <DoubleRecord Flag>
 inline constexpr PELEMENT_CALLBACK flag_picture =
     element_callback<instrument_bodies::flag_picture<Flag>>;
 
-// The lighting variants of a needle powered by switches[53].
+// The lighting variants of a pressure needle powered by switches[53]: without
+// power it rests at 0, still shown.
 template <ValueOf Value>
-inline constexpr std::array<PELEMENT_CALLBACK, 4> pressure_needle_variants = {
-    element_callback<instrument_bodies::powered_pressure_needle<0, Value>>,
-    element_callback<instrument_bodies::powered_pressure_needle<1, Value>>,
-    element_callback<instrument_bodies::powered_pressure_needle<2, Value>>,
-    element_callback<instrument_bodies::powered_pressure_needle<3, Value>>,
-};
+inline constexpr auto pressure_needle_variants =
+    powered_lighting_variants<rec::switches(53), 0.0, Value>;
 
 // ---- Instrument elements (rows of four lighting variants) --------------------------------------
 
