@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <type_traits>
 
 #include "aircraft_state.h"
@@ -44,6 +45,21 @@ template <auto Record>
 PCSTRINGZ FSAPI text_tip(FLOAT64, ID, PCSTRINGZ, MODULE_VAR*, PGAUGEHDR) {
   AircraftState* state = aircraft_state;
   return state == nullptr ? "" : at(*state, Record).text;
+}
+
+// A text fixed in the gauge's table, as a template argument.
+template <std::size_t N>
+struct FixedText {
+  char text[N];
+  constexpr FixedText(const char (&fixed)[N]) {
+    for (std::size_t i = 0; i < N; ++i) text[i] = fixed[i];
+  }
+};
+
+// A tooltip argument whose text is fixed; empty like every tooltip without a block.
+template <FixedText Text>
+PCSTRINGZ FSAPI fixed_tip(FLOAT64, ID, PCSTRINGZ, MODULE_VAR*, PGAUGEHDR) {
+  return aircraft_state == nullptr ? "" : Text.text;
 }
 
 // ---- Display helpers -------------------------------------------------------------------
