@@ -1,0 +1,6 @@
+// The first officer's side wall. Its gauges in the module's order: p7_1 to p7_13.
+#include "module.h"
+
+extern GAUGEHDR p7_3_header, p7_5_header, p7_8_header, p7_9_header;
+
+TARVIK_MODULE_LINKAGE(&p7_3_header, &p7_5_header, &p7_8_header, &p7_9_header)
