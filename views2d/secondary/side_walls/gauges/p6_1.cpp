@@ -16,8 +16,8 @@ constexpr auto sw_P6_001A_tip = text_tip<sw_P6_001A>;
 // clang-format off
 constexpr auto p6_1_elements = elements(
     background(17001),
-    lit_picture(93100),
-    icon(93110, {136, 390}, 8, sw_P6_001A_img),
+    lit_picture(94000),
+    icon(94010, {136, 390}, 8, sw_P6_001A_img),
     icon(93008, {0, 409}, 1, circuit_breaker_highlight_img));
 
 constexpr auto p6_1_tip = tooltip_table(sw_P6_001A_tip, left_circuit_breakers_tip);

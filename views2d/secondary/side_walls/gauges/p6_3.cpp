@@ -11,7 +11,7 @@ namespace {
 // clang-format off
 constexpr auto p6_3_elements = elements(
     background(17009),
-    lit_picture(93300),
+    lit_picture(96000),
     icon(93015, {164, 9}, 1, hover_p6_1_img));
 
 constexpr auto p6_3_tip = tooltip_table(hover_p6_1_tip);

@@ -6,7 +6,7 @@ GAUGEHDR p6_6_header;
 namespace tarvik::side_walls {
 namespace {
 
-constexpr auto p6_6_elements = elements(background(17021), lit_picture(93600));
+constexpr auto p6_6_elements = elements(background(17021), lit_picture(99000));
 
 Gauge p6_6{p6_6_header, "p6_6", 258, p6_6_elements};
 

@@ -6,7 +6,7 @@ GAUGEHDR p6_7_header;
 namespace tarvik::side_walls {
 namespace {
 
-constexpr auto p6_7_elements = elements(background(17025), lit_picture(93700));
+constexpr auto p6_7_elements = elements(background(17025), lit_picture(100000));
 
 Gauge p6_7{p6_7_header, "p6_7", 267, p6_7_elements};
 

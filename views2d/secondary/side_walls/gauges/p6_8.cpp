@@ -6,7 +6,7 @@ GAUGEHDR p6_8_header;
 namespace tarvik::side_walls {
 namespace {
 
-constexpr auto p6_8_elements = elements(background(17029), lit_picture(93800));
+constexpr auto p6_8_elements = elements(background(17029), lit_picture(101000));
 
 Gauge p6_8{p6_8_header, "p6_8", 1075, p6_8_elements};
 

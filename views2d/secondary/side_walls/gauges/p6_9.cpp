@@ -6,7 +6,7 @@ GAUGEHDR p6_9_header;
 namespace tarvik::side_walls {
 namespace {
 
-constexpr auto p6_9_elements = elements(background(17033), lit_picture(93900));
+constexpr auto p6_9_elements = elements(background(17033), lit_picture(102000));
 
 Gauge p6_9{p6_9_header, "p6_9", 258, p6_9_elements};
 

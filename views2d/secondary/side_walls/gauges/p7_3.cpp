@@ -6,7 +6,7 @@ GAUGEHDR p7_3_header;
 namespace tarvik::side_walls {
 namespace {
 
-constexpr auto p7_3_elements = elements(background(25013), lit_picture(81300));
+constexpr auto p7_3_elements = elements(background(25013), lit_picture(84000));
 
 Gauge p7_3{p7_3_header, "p7_3", 343, p7_3_elements};
 

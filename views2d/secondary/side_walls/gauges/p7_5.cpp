@@ -6,7 +6,7 @@ GAUGEHDR p7_5_header;
 namespace tarvik::side_walls {
 namespace {
 
-constexpr auto p7_5_elements = elements(background(25021), lit_picture(81500));
+constexpr auto p7_5_elements = elements(background(25021), lit_picture(86000));
 
 Gauge p7_5{p7_5_header, "p7_5", 355, p7_5_elements};
 

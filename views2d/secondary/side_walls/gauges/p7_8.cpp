@@ -6,7 +6,7 @@ GAUGEHDR p7_8_header;
 namespace tarvik::side_walls {
 namespace {
 
-constexpr auto p7_8_elements = elements(background(25033), lit_picture(81800));
+constexpr auto p7_8_elements = elements(background(25033), lit_picture(89000));
 
 Gauge p7_8{p7_8_header, "p7_8", 355, p7_8_elements};
 

@@ -6,7 +6,7 @@ GAUGEHDR p7_9_header;
 namespace tarvik::side_walls {
 namespace {
 
-constexpr auto p7_9_elements = elements(background(25037), lit_picture(81900));
+constexpr auto p7_9_elements = elements(background(25037), lit_picture(90000));
 
 Gauge p7_9{p7_9_header, "p7_9", 904, p7_9_elements};
 
