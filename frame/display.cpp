@@ -42,8 +42,8 @@ FLOAT64 FSAPI lit_background_cb(PELEMENT_HEADER element) {
   return element_callback<lit_background>(element);
 }
 
-FLOAT64 lamp_frame(AircraftState& s, ELEMENT_HEADER& e, const IntControl& signal, IntControl& shown,
-                   const LampFamily& family, int frames_per_level) {
+std::int32_t lamp_state(AircraftState& s, ELEMENT_HEADER& e, const IntControl& signal,
+                        IntControl& shown, const LampFamily& family) {
   set_bright_by_lighting(s, e);
   const bool powered = at(s, family.power).value != 0 || at(s, family.alternate_power).value != 0;
   const bool tested =
@@ -54,6 +54,12 @@ FLOAT64 lamp_frame(AircraftState& s, ELEMENT_HEADER& e, const IntControl& signal
   if (state != 0 && lighting(s) == 0.0) e.image_flags |= IMAGE_USE_BRIGHT;
   shown.value = state;
   shown.commit();
+  return state;
+}
+
+FLOAT64 lamp_frame(AircraftState& s, ELEMENT_HEADER& e, const IntControl& signal, IntControl& shown,
+                   const LampFamily& family, int frames_per_level) {
+  const std::int32_t state = lamp_state(s, e, signal, shown, family);
   return lighting(s) * frames_per_level + state;
 }
 

@@ -4,6 +4,8 @@
 // decided state into the lamp's shown record and returns its frame.
 #pragma once
 
+#include <cstdint>
+
 #include "kinds.h"
 
 namespace tarvik {
@@ -26,6 +28,11 @@ constexpr LampFamily C{rec::buttons(10), rec::buttons(10), rec::conditions(0), r
 constexpr LampFamily D{rec::buttons(32), rec::buttons(32), rec::conditions(0), rec::conditions(0)};
 constexpr LampFamily E{rec::buttons(52), rec::buttons(52), rec::conditions(0), rec::conditions(0)};
 }  // namespace lamp_family
+
+// Decides the lamp's state (0 dark, else the annunciator dimmer + 1), sets the
+// bright flag as the rule says and commits the state into `shown`.
+std::int32_t lamp_state(AircraftState& s, ELEMENT_HEADER& e, const IntControl& signal,
+                        IntControl& shown, const LampFamily& family);
 
 // Decides the lamp's state, commits it into `shown` and returns its frame
 // (lighting × frames_per_level + state).
