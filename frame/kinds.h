@@ -191,6 +191,26 @@ inline constexpr PELEMENT_CALLBACK highlight_picture =
 inline constexpr PELEMENT_CALLBACK indication_overlay =
     element_callback<kind_bodies::indication_overlay>;
 
+// Power pairs: a radio's picture often exists twice at one place, a lit set
+// drawn only while the radio's power condition is on and an unlit set drawn
+// only while it is off. The set not drawn is hidden; the drawn one shows
+// `Picture` (which sets its bright flag).
+enum class PowerSet { lit, unlit };
+namespace kind_bodies {
+template <IntRecord Power, PowerSet Set, ElementBody Picture>
+FLOAT64 power_pair_picture(AircraftState& s, ELEMENT_HEADER& e) {
+  if ((at(s, Power).value != 0) != (Set == PowerSet::lit)) {
+    e.image_flags |= IMAGE_HIDDEN;
+    return -1;
+  }
+  e.image_flags &= ~IMAGE_HIDDEN;
+  return Picture(s, e);
+}
+}  // namespace kind_bodies
+template <IntRecord Power, PowerSet Set, ElementBody Picture>
+inline constexpr PELEMENT_CALLBACK power_pair_picture =
+    element_callback<kind_bodies::power_pair_picture<Power, Set, Picture>>;
+
 // ---- Mouse kinds ----------------------------------------------------------------------------
 
 inline bool has_release(FLAGS32 flags) { return (flags & MOUSE_RELEASES) != 0; }
