@@ -329,4 +329,10 @@ inline void trigger_key_event(ID event, UINT32 value) {
   if (PANELS* host = panels()) host->trigger_key_event(event, value);
 }
 
+// The landing-gear handle sends its event through the host's other key-event
+// service (no host: nothing).
+inline void send_key_event(ID event, UINT32 value) {
+  if (PANELS* host = panels()) host->send_key_event(event, value);
+}
+
 }  // namespace tarvik
