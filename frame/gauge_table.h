@@ -65,6 +65,15 @@ constexpr ELEMENT_HEADER icon(ID resource, PIXPOINT position, UINT32 frames,
   return e;
 }
 
+// Two renderings of one picture at one place, one shown at a time (a radio's
+// unlit and lit set, a panel's two artwork sets): bitmaps `first` and `second`,
+// each with `frames` frames, and their callbacks in the same order.
+constexpr ElementRows<2> icon_pair(ID first, ID second, PIXPOINT position, UINT32 frames,
+                                   const std::array<PELEMENT_CALLBACK, 2>& callbacks) {
+  return {icon(first, position, frames, callbacks[0]),
+          icon(second, position, frames, callbacks[1])};
+}
+
 // A four-frame lit picture of the whole gauge (or of an instrument's layer).
 constexpr ELEMENT_HEADER lit_picture(ID resource, PIXPOINT position = {0, 0}) {
   return icon(resource, position, 4, lit_background_cb);
