@@ -137,14 +137,31 @@ FLOAT64 highlight_picture(AircraftState& s, ELEMENT_HEADER& e) {
   return at(s, Hover).value - 1;
 }
 
-inline FLOAT64 indication_overlay(AircraftState& s, ELEMENT_HEADER& e) {
-  set_bright_by_lighting(s, e);
-  if (s.values[3].value == 0) {
+}  // namespace kind_bodies
+
+// Which faces a lettered layer belongs to (indication_option: non-zero picks the
+// international ones), and whether it lights by itself: the 2D views' overlays
+// set their bright flag by the lighting level, the virtual cockpit's textures
+// are lit by their artwork alone.
+enum class Lettering { international, russian };
+enum class Brightness { by_lighting, untouched };
+
+namespace kind_bodies {
+// A four-frame layer drawn only with its lettering: frame = lighting level.
+template <Lettering Shows, Brightness Bright>
+FLOAT64 language_layer(AircraftState& s, ELEMENT_HEADER& e) {
+  if constexpr (Bright == Brightness::by_lighting) set_bright_by_lighting(s, e);
+  const bool international = s.values[3].value != 0;
+  if (international != (Shows == Lettering::international)) {
     e.image_flags |= IMAGE_HIDDEN;
     return -1;
   }
   e.image_flags &= ~IMAGE_HIDDEN;
   return lighting(s);
+}
+
+inline FLOAT64 indication_overlay(AircraftState& s, ELEMENT_HEADER& e) {
+  return language_layer<Lettering::international, Brightness::by_lighting>(s, e);
 }
 }  // namespace kind_bodies
 

@@ -315,7 +315,8 @@ struct PANELS {
 constexpr ID GAUGE_MODULE_ID = 0x13;
 constexpr UINT32 GAUGE_MODULE_VERSION_FSX = 0x0900;
 constexpr ID PANELS_IMPORT_ID = 0x0F;
-constexpr int MAX_GAUGES_PER_MODULE = 256;
+// Room for the largest module (the virtual cockpit's needles and click spots, 297 gauges).
+constexpr int MAX_GAUGES_PER_MODULE = 512;
 
 struct GAUGESLINKAGE {
   ID ModuleID;

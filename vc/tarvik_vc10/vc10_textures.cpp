@@ -1,0 +1,7 @@
+#include "vc10_textures.h"
+
+namespace tarvik::vc {
+
+constinit TextureGauges<vc10_textures> vc10_texture_gauges;
+
+}  // namespace tarvik::vc
