@@ -56,7 +56,7 @@ FLOAT64 latitude_scale_popup(AircraftState& s, ELEMENT_HEADER& e) {
 template <IntRecord Signal, IntRecord Shown>
 FLOAT64 gyro_failure_lamp(AircraftState& s, ELEMENT_HEADER& e) {
   const std::int32_t state = lamp_state(s, e, at(s, Signal), at(s, Shown), lamp_family::B);
-  return lighting(s) * 2 + (state > 0 ? 1 : 0);
+  return lighting(s) * 2 + (state != 0 ? 1 : 0);
 }
 
 // A gyro-failure lamp on the pop-up, one picture per face: the raw signal, with
