@@ -153,16 +153,17 @@ inline constexpr auto lshw_Pri66_2_lamp = element_callback<
 inline constexpr auto course_system_face_img = element_callback<course_system_bodies::face>;
 inline constexpr auto course_system_lit_labels_img =
     element_callback<course_system_bodies::lit_labels>;
-// The pop-up's lamps in the side console's places: lamp_signal[20] on the left,
-// lamp_signal[21] on the right, each under its own tooltip.
+// The pop-up's lamps sit the other way round from the side console's: the left
+// lamp shows lamp_signal[21] and the right one lamp_signal[20], while each
+// place's tooltip names the console's record for that side.
 inline constexpr auto course_system_lamp_left_ru_img =
-    element_callback<course_system_bodies::gyro_failure_popup_lamp<rec::lamp_signal(20), false>>;
-inline constexpr auto course_system_lamp_left_int_img =
-    element_callback<course_system_bodies::gyro_failure_popup_lamp<rec::lamp_signal(20), true>>;
-inline constexpr auto course_system_lamp_right_ru_img =
     element_callback<course_system_bodies::gyro_failure_popup_lamp<rec::lamp_signal(21), false>>;
-inline constexpr auto course_system_lamp_right_int_img =
+inline constexpr auto course_system_lamp_left_int_img =
     element_callback<course_system_bodies::gyro_failure_popup_lamp<rec::lamp_signal(21), true>>;
+inline constexpr auto course_system_lamp_right_ru_img =
+    element_callback<course_system_bodies::gyro_failure_popup_lamp<rec::lamp_signal(20), false>>;
+inline constexpr auto course_system_lamp_right_int_img =
+    element_callback<course_system_bodies::gyro_failure_popup_lamp<rec::lamp_signal(20), true>>;
 
 // ---- Mouse -------------------------------------------------------------------------------------
 inline constexpr auto toggle_window_10015 = toggle_window<WINDOW_COURSE_SYSTEM>;
