@@ -19,7 +19,7 @@ constexpr CURSOR_TYPE kDown = CURSOR_DOWNARROW;
 constexpr CURSOR_TYPE kLeft = CURSOR_LEFTARROW;
 constexpr CURSOR_TYPE kRight = CURSOR_RIGHTARROW;
 
-// ---- Elements in drawing order: a picture with n positions has 4 x n frames ---------------------
+// ---- Elements in drawing order: a picture with n positions has 4 x n frames --------------------
 // clang-format off
 constexpr auto p4_2_elements = elements(
     background(25005),
@@ -76,7 +76,7 @@ constexpr auto p4_2_elements = elements(
     icon(17061, {193, 215}, 80, values_85_img),
     icon(41010, {264, 9}, 1, hover_p4_2_img));
 
-// ---- Tooltip arguments: insert N is entry N ------------------------------------------------------
+// ---- Tooltip arguments: insert N is entry N ----------------------------------------------------
 constexpr auto p4_2_tip = tooltip_table(
     hover_p4_2_tip, switches_59_tip, sw_P4_004A_tip, sw_P4_005A_tip, sw_P4_006A_tip,       //  1- 5
     sw_P4_015A_tip, sw_P4_007A_tip, sw_P4_016A_tip, sw_P4_017A_tip, sw_P4_018A_tip,        //  6-10
@@ -96,7 +96,7 @@ constexpr MouseRows<4> throttle_box(PIXBOX box) {
   return group(box, p4_2_tip(45 + Engine), area(kClick, kHand, throttle_row_click<Row, Engine>));
 }
 
-// ---- Mouse groups in list order ------------------------------------------------------------------
+// ---- Mouse groups in list order ----------------------------------------------------------------
 constexpr auto p4_2_mouse = mouse_list(
     whole_gauge_hover({0, 0, 638, 784}, hover_clear),
     group({264, 9, 105, 73}, p4_2_tip(1), area(kHotspot, kHand, hover_p4_2_click)),

@@ -18,8 +18,7 @@ constexpr CURSOR_TYPE kDown = CURSOR_DOWNARROW;
 constexpr CURSOR_TYPE kLeft = CURSOR_LEFTARROW;
 constexpr CURSOR_TYPE kRight = CURSOR_RIGHTARROW;
 
-// ---- Elements in drawing order
-// -------------------------------------------------------------------
+// ---- Elements in drawing order -----------------------------------------------------------------
 // clang-format off
 constexpr auto p4_5_elements = elements(
     background(25017),
@@ -43,7 +42,7 @@ constexpr auto p4_5_tip = tooltip_table(
     sw_P4_013A_tip, sw_Cnc28_1_tip, lsig_lmp21_tip, lsig_APB01_tip,                //  6- 9
     val_APBBRAKE_tip, stp_APB01_2_tip);                                            // 10-11
 
-// ---- Mouse groups in list order ------------------------------------------------------------------
+// ---- Mouse groups in list order ----------------------------------------------------------------
 constexpr auto p4_5_mouse = mouse_list(
     whole_gauge_hover({0, 0, 638, 416}, hover_clear),
     group({74, 44, 323, 209}, area(kClick, CURSOR_NONE, toggle_window_10014)),

@@ -17,8 +17,7 @@ constexpr CURSOR_TYPE kDown = CURSOR_DOWNARROW;
 constexpr CURSOR_TYPE kLeft = CURSOR_LEFTARROW;
 constexpr CURSOR_TYPE kRight = CURSOR_RIGHTARROW;
 
-// ---- Elements in drawing order
-// -------------------------------------------------------------------
+// ---- Elements in drawing order -----------------------------------------------------------------
 // clang-format off
 constexpr auto p4_7_elements = elements(
     background(53001),
@@ -38,7 +37,7 @@ constexpr auto p4_7_tip = tooltip_table(
     sw_P4_019A_tip, sw_P4_020A_tip, sw_APB01_3_tip, sw_APB03_tip, sw_Cnc28_1_tip,  // 1-5
     lsig_lmp21_tip, lsig_APB01_tip, stp_APB01_2_tip);                              // 6-8
 
-// ---- Mouse groups in list order ------------------------------------------------------------------
+// ---- Mouse groups in list order ----------------------------------------------------------------
 constexpr auto p4_7_mouse = mouse_list(
     group({30, 30, 343, 266}, area(MOUSE_RIGHTSINGLE, CURSOR_NONE, toggle_window_10014)),
     group({259, 17, 65, 59}, p4_7_tip(6), area(kClick, kHand, extra_1_click)),

@@ -25,8 +25,7 @@ inline constexpr IntRecord sw_P4_012A = rec::switches(57);
 inline constexpr DoubleRecord values_5 = rec::values(5);     // 1 while switches[57] is held
 inline constexpr IntRecord sw_P9_033A = rec::switches(195);  // gate of the lever and lamp button
 
-// ---- Turn knob and pitch wheel
-// -------------------------------------------------------------------
+// ---- Turn knob and pitch wheel -----------------------------------------------------------------
 
 inline constexpr int kTurnKnobStop = 12;  // detents either way
 
@@ -137,8 +136,7 @@ template <int Held>
 inline constexpr PMOUSE_FUNCTION spring_switch_click =
     mouse_callback<pedestal_bodies::spring_switch<Held>>;
 
-// ---- Pictures
-// ------------------------------------------------------------------------------------
+// ---- Pictures ----------------------------------------------------------------------------------
 inline constexpr auto sw_P4_019A_img = control_picture<rec::switches(64), 2>;
 inline constexpr auto sw_P4_020A_img = control_picture<rec::switches(65), 2>;
 inline constexpr auto sw_APB01_3_img = control_picture<sw_APB01_3, 2>;
@@ -148,15 +146,13 @@ inline constexpr auto sw_P4_013A_img = control_picture<rec::switches(58), 3>;
 inline constexpr auto sw_P4_012A_img = control_picture<sw_P4_012A, 4>;
 inline constexpr auto val_APBBRAKE_img = control_picture<rec::values(88), 15>;
 
-// ---- Lamps (family D)
-// ----------------------------------------------------------------------------
+// ---- Lamps (family D) --------------------------------------------------------------------------
 inline constexpr auto lamp_shown_41_lamp =
     lamp<rec::lamp_signal(41), rec::lamp_shown(41), lamp_family::D>;
 inline constexpr PELEMENT_CALLBACK lamp_shown_42_lamp =
     element_callback<pedestal_bodies::lamp_shown_42>;
 
-// ---- Controls
-// ------------------------------------------------------------------------------------
+// ---- Controls ----------------------------------------------------------------------------------
 inline constexpr auto toggle_window_10014 = toggle_window<WINDOW_AUTOPILOT>;
 inline constexpr auto extra_1_click = lamp_button_click<rec::extra(1), sw_P9_033A>;
 inline constexpr auto sw_Cnc28_1_left_click =
@@ -171,8 +167,7 @@ inline constexpr auto sw_P4_013A_click = armed_button_click<rec::switches(58), t
 // The handle's picture follows values[88], which the systems module sets.
 inline constexpr auto val_APBBRAKE_key_65752 = key_event_button<KEY_BRAKE_HANDLE, 0>;
 
-// ---- Tooltip texts
-// -------------------------------------------------------------------------------
+// ---- Tooltip texts -----------------------------------------------------------------------------
 inline constexpr auto sw_P4_019A_tip = text_tip<rec::switches(64)>;
 inline constexpr auto sw_P4_020A_tip = text_tip<rec::switches(65)>;
 inline constexpr auto sw_APB01_3_tip = text_tip<sw_APB01_3>;

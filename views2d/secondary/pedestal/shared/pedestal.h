@@ -14,8 +14,7 @@ inline constexpr IntRecord lamp_test_btn_5 = rec::buttons(32);
 inline constexpr IntRecord sw_P9_032A = rec::switches(194);  // gate of the lever and lamp button
 inline constexpr DoubleRecord gear_handle_enable = rec::values(20);
 
-// ---- Pictures: lighting x positions + position
-// ---------------------------------------------------
+// ---- Pictures: lighting x positions + position -------------------------------------------------
 inline constexpr auto switches_59_img = control_picture<rec::switches(59), 4>;
 inline constexpr auto sw_P4_001A_img = control_picture<rec::switches(46), 4>;
 inline constexpr auto sw_P4_002A_img = control_picture<rec::switches(47), 4>;
@@ -51,10 +50,10 @@ inline constexpr auto values_85_img = control_picture<rec::values(85), 20>;  // 
 inline constexpr auto values_86_img = control_picture<rec::values(86), 20>;
 inline constexpr auto values_87_img = control_picture<rec::values(87), 20>;
 
-// ---- The guarded selector's position lamps
-// ------------------------------------------------------- Each lamp lights while switches[59]
-// stands at its position (2 upper, 3 lower) with lamp power on; during the lamp test it gives way
-// to its test picture. Unlit it shows the dark frame of the current lighting level.
+// ---- The guarded selector's position lamps -----------------------------------------------------
+// Each lamp lights while switches[59] stands at its position (2 upper, 3 lower)
+// with lamp power on; during the lamp test it gives way to its test picture.
+// Unlit it shows the dark frame of the current lighting level.
 namespace pedestal_bodies {
 template <int Position>
 FLOAT64 selector_lamp(AircraftState& s, ELEMENT_HEADER& e) {
@@ -82,8 +81,7 @@ inline constexpr PELEMENT_CALLBACK selector_lamp_cb =
 inline constexpr PELEMENT_CALLBACK lamp_test_overlay_cb =
     element_callback<pedestal_bodies::lamp_test_overlay>;
 
-// ---- Lamps (family D)
-// ----------------------------------------------------------------------------
+// ---- Lamps (family D) --------------------------------------------------------------------------
 template <int K>
 inline constexpr auto pedestal_lamp = lamp<rec::lamp_signal(K), rec::lamp_shown(K), lamp_family::D>;
 inline constexpr auto lamp_shown_33_lamp = pedestal_lamp<33>;
@@ -99,34 +97,26 @@ inline constexpr auto lamp_shown_44_lamp = pedestal_lamp<44>;
 inline constexpr auto lamp_shown_45_lamp = pedestal_lamp<45>;
 inline constexpr auto lamp_shown_46_lamp = pedestal_lamp<46>;
 
-// ---- Throttle quadrant
-// --------------------------------------------------------------------------- A row of the
-// quadrant: what it writes into the stop flags, the event for all three engines and those for each
-// engine (0: none), and the events' value.
+// ---- Throttle quadrant -------------------------------------------------------------------------
+// A row of the quadrant: what it writes into the stop flags, the event for all
+// three engines and those for each engine (0: none), and the events' value.
 struct ThrottleRow {
   double stop_flag;
   ID all_engines_event;
   ID engine_event[3];
   UINT32 value;
 };
-inline constexpr ThrottleRow throttle_takeoff{
-    0.0,
-    KEY_THROTTLES_TAKEOFF,
-    {KEY_THROTTLE1_TAKEOFF, KEY_THROTTLE2_TAKEOFF, KEY_THROTTLE3_TAKEOFF},
-    0};
-inline constexpr ThrottleRow throttle_nominal{
-    0.0,
-    KEY_THROTTLES_SET,
-    {KEY_THROTTLE1_SET, KEY_THROTTLE2_SET, KEY_THROTTLE3_SET},
-    THROTTLE_VALUE_NOMINAL};
-inline constexpr ThrottleRow throttle_085_nominal{
-    0.0,
-    KEY_THROTTLES_SET,
-    {KEY_THROTTLE1_SET, KEY_THROTTLE2_SET, KEY_THROTTLE3_SET},
-    THROTTLE_VALUE_085_NOMINAL};
-inline constexpr ThrottleRow throttle_idle{
-    0.0, KEY_THROTTLES_IDLE, {KEY_THROTTLE1_IDLE, KEY_THROTTLE2_IDLE, KEY_THROTTLE3_IDLE}, 0};
+// clang-format off
+inline constexpr ThrottleRow throttle_takeoff{0.0, KEY_THROTTLES_TAKEOFF,
+    {KEY_THROTTLE1_TAKEOFF, KEY_THROTTLE2_TAKEOFF, KEY_THROTTLE3_TAKEOFF}, 0};
+inline constexpr ThrottleRow throttle_nominal{0.0, KEY_THROTTLES_SET,
+    {KEY_THROTTLE1_SET, KEY_THROTTLE2_SET, KEY_THROTTLE3_SET}, THROTTLE_VALUE_NOMINAL};
+inline constexpr ThrottleRow throttle_085_nominal{0.0, KEY_THROTTLES_SET,
+    {KEY_THROTTLE1_SET, KEY_THROTTLE2_SET, KEY_THROTTLE3_SET}, THROTTLE_VALUE_085_NOMINAL};
+inline constexpr ThrottleRow throttle_idle{0.0, KEY_THROTTLES_IDLE,
+    {KEY_THROTTLE1_IDLE, KEY_THROTTLE2_IDLE, KEY_THROTTLE3_IDLE}, 0};
 inline constexpr ThrottleRow throttle_stop{1.0, 0, {0, 0, 0}, 0};
+// clang-format on
 
 namespace pedestal_bodies {
 // A right click sets the box's own engine (1 to 3), any other click all three;
@@ -148,8 +138,7 @@ inline constexpr PMOUSE_FUNCTION throttle_row_click =
     mouse_callback<pedestal_bodies::throttle_row<Row, Engine>>;
 inline constexpr PMOUSE_FUNCTION gear_handle_click = mouse_callback<pedestal_bodies::gear_handle>;
 
-// ---- Controls
-// ------------------------------------------------------------------------------------
+// ---- Controls ----------------------------------------------------------------------------------
 inline constexpr auto extra_0_click = lamp_button_click<rec::extra(0), sw_P9_032A>;
 inline constexpr auto switches_59_upper_click = cover_selector_click<rec::switches(59), 2>;
 inline constexpr auto switches_59_middle_click = cover_selector_click<rec::switches(59), 1>;
@@ -185,8 +174,7 @@ inline constexpr auto buttons_37_click = armed_button_click<rec::buttons(37), fa
 // The narrow lever's slot flips values[89]; its picture follows values[81].
 inline constexpr auto narrow_lever_click = toggle<rec::values(89)>;
 
-// ---- Tooltip texts
-// -------------------------------------------------------------------------------
+// ---- Tooltip texts -----------------------------------------------------------------------------
 inline constexpr auto switches_59_tip = text_tip<rec::switches(59)>;
 inline constexpr auto sw_P4_001A_tip = text_tip<rec::switches(46)>;
 inline constexpr auto sw_P4_002A_tip = text_tip<rec::switches(47)>;
