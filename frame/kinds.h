@@ -306,6 +306,15 @@ void hover_clear(AircraftState& s, FLAGS32 flags) {
   if (!has_move(flags)) return;
   (at(s, Hovers).set(0.0), ...);
 }
+
+template <MouseBody Left, MouseBody Right>
+void by_button(AircraftState& s, FLAGS32 flags) {
+  if ((flags & MOUSE_LEFTSINGLE) != 0) {
+    Left(s, flags);
+  } else if ((flags & MOUSE_RIGHTSINGLE) != 0) {
+    Right(s, flags);
+  }
+}
 }  // namespace kind_bodies
 
 // Toggle: 1 when the committed value is 0, else 0.
@@ -340,6 +349,10 @@ inline constexpr PMOUSE_FUNCTION view_hotspot =
 // Hover clear: on move, every hover record of the view back to 0, in order.
 template <DoubleRecord... Hovers>
 inline constexpr PMOUSE_FUNCTION hover_clear = mouse_callback<kind_bodies::hover_clear<Hovers...>>;
+// One action for each button on one area: the left click runs `Left`, the right
+// click `Right` (the left button is tested first); other events do nothing.
+template <MouseBody Left, MouseBody Right>
+inline constexpr PMOUSE_FUNCTION by_button = mouse_callback<kind_bodies::by_button<Left, Right>>;
 
 // A key-event button's body sends its events through this (no host: nothing).
 inline void trigger_key_event(ID event, UINT32 value) {

@@ -94,11 +94,8 @@ namespace named_bodies {
 // limits, then goes to the variable, also when the commit left it unchanged.
 template <IntRecord Selector, NamedVariableHolder& Holder>
 void named_knob_face(AircraftState& s, FLAGS32 flags) {
-  if ((flags & MOUSE_LEFTSINGLE) != 0) {
-    kind_bodies::step_area<Selector, +1>(s, flags);
-  } else if ((flags & MOUSE_RIGHTSINGLE) != 0) {
-    kind_bodies::step_area<Selector, -1>(s, flags);
-  }
+  kind_bodies::by_button<kind_bodies::step_area<Selector, +1>,
+                         kind_bodies::step_area<Selector, -1>>(s, flags);
   Holder.variable().set(at(s, Selector).value);
 }
 
