@@ -146,21 +146,21 @@ class TextureGauges {
   static constexpr std::size_t kGauges = std::size(Rows);
 
   constexpr TextureGauges() {
-    std::size_t element = 0;
-    std::size_t rect = 0;
-    std::size_t arg = 0;
+    std::size_t element_at = 0;
+    std::size_t mouse_at = 0;
+    std::size_t tip_at = 0;
     for (std::size_t g = 0; g < kGauges; ++g) {
       const TextureRow& row = Rows[g];
       if (row.area.height != 0 && row.mouse != nullptr) throw "a texture has one mouse list";
-      const std::size_t first = element;
-      elements_[element++] = static_picture(row.bitmap, {0, 0});
-      elements_[element++] = icon(row.bitmap, {0, 0}, row.frames, row.picture);
+      const std::size_t first = element_at;
+      elements_[element_at++] = static_picture(row.bitmap, {0, 0});
+      elements_[element_at++] = icon(row.bitmap, {0, 0}, row.frames, row.picture);
       for (std::size_t l = 0; l < row.label_count; ++l) {
-        elements_[element++] =
+        elements_[element_at++] =
             icon(row.labels[l].bitmap, row.labels[l].at, 4, indication_overlay_cb);
       }
-      for (std::size_t e = first; e < element; ++e) {
-        PELEMENT_HEADER next = e + 1 < element ? &elements_[e + 1] : nullptr;
+      for (std::size_t e = first; e < element_at; ++e) {
+        PELEMENT_HEADER next = e + 1 < element_at ? &elements_[e + 1] : nullptr;
         links_[e] = {next, nullptr};
         elements_[e].next_element = next != nullptr ? links_[e].data() : nullptr;
       }
@@ -168,8 +168,8 @@ class TextureGauges {
 
       const MOUSERECT* mouse = row.mouse;
       if (row.area.height != 0) {
-        mouse = &rects_[rect];
-        rect = add_area(row, rect, arg);
+        mouse = &rects_[mouse_at];
+        mouse_at = add_area(row, mouse_at, tip_at);
       }
       headers_[g] = GAUGEHDR{GAUGE_HEADER_VERSION_FSX,
                              row.name,
@@ -211,25 +211,25 @@ class TextureGauges {
   }
 
   // The row's mouse list: its area over the whole gauge (size x height).
-  constexpr std::size_t add_area(const TextureRow& row, std::size_t rect, std::size_t& arg) {
+  constexpr std::size_t add_area(const TextureRow& row, std::size_t at, std::size_t& tip_at) {
     const PIXBOX box{0, 0, static_cast<SINT32>(row.size), row.area.height};
-    rects_[rect++] = tarvik::rect(MOUSE_RECT_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, nullptr);
-    rects_[rect++] = tarvik::rect(MOUSE_RECT_PARENT, box, CURSOR_NONE, 0, nullptr);
+    rects_[at++] = tarvik::rect(MOUSE_RECT_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, nullptr);
+    rects_[at++] = tarvik::rect(MOUSE_RECT_PARENT, box, CURSOR_NONE, 0, nullptr);
     if (row.area.tip != nullptr) {
-      args_[arg] = MOUSE_ARG{nullptr, 0.0, row.area.tip};
+      args_[tip_at] = MOUSE_ARG{nullptr, 0.0, row.area.tip};
       MOUSERECT tip = tarvik::rect(MOUSE_RECT_TOOLTIP, box, CURSOR_NONE, 0, nullptr);
       tip.tooltip_format = tooltip_formats[1];
       tip.tooltip_arg_count = 1;
-      tip.tooltip_args = &args_[arg++];
-      rects_[rect++] = tip;
+      tip.tooltip_args = &args_[tip_at++];
+      rects_[at++] = tip;
     }
     if (row.area.click != nullptr) {
-      rects_[rect++] =
+      rects_[at++] =
           tarvik::rect(MOUSE_RECT_CHILD, box, row.area.cursor, row.area.flags, row.area.click);
     }
-    rects_[rect++] = end_marker();
-    rects_[rect++] = end_marker();
-    return rect;
+    rects_[at++] = end_marker();
+    rects_[at++] = end_marker();
+    return at;
   }
 
   std::array<GAUGEHDR, kGauges> headers_{};
