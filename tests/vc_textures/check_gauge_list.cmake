@@ -1,16 +1,19 @@
 # Checks a virtual-cockpit module as `tarvik-host describe` shows it against its
-# gauge list (gauge_lists/<module>.txt), one gauge a line in module order:
+# gauge list (gauge_lists/<module>.txt), every gauge of the module a line:
 #
 #   NAME          a texture gauge: a static picture with a strip of 4, 8 or 24
 #                 frames over it at (0, 0) and label overlays of 4 frames
 #   NAME gauge    a gauge with elements of its own (not checked here)
-#   ? NAME        a gauge that another part of the cockpit adds: it may be
-#                 absent, and where present it stands at this place
+#   ? NAME        a gauge that another part of the cockpit adds; it may be absent
 #
-# and that no two picture strips of the module overlap, unless they are the same
-# strip (shared artwork).
+# The listed gauges stand in the module in the list's order; the others may be
+# absent, and where present stand anywhere, each once. No name outside the list.
+# No two picture strips of the module overlap, unless they are the same strip
+# (shared artwork).
 #
 #   cmake -DHOST=<tarvik-host> -DMODULES=<dir> -DMODULE=<name> -DLIST=<file> -P check_gauge_list.cmake
+
+cmake_minimum_required(VERSION 3.25)
 
 execute_process(COMMAND ${HOST} describe --modules ${MODULES} ${MODULE}
                 OUTPUT_VARIABLE json RESULT_VARIABLE failed)
@@ -23,40 +26,47 @@ macro(fail text)
   string(APPEND errors "  ${text}\n")
 endmacro()
 
+# The list: names in order, the listed ones, the textures among them.
 file(STRINGS ${LIST} lines)
-string(JSON gauge_count LENGTH "${json}" gauges)
-set(strips "")
-set(index 0)
+set(listed "")
+set(required "")
+set(textures "")
 foreach(line IN LISTS lines)
   if(line MATCHES "^#" OR line STREQUAL "")
     continue()
-  endif()
-  set(optional OFF)
-  set(texture ON)
-  if(line MATCHES "^\\? +(.+)$")
-    set(optional ON)
-    set(texture OFF)
-    set(expected ${CMAKE_MATCH_1})
+  elseif(line MATCHES "^\\? +(.+)$")
+    list(APPEND listed ${CMAKE_MATCH_1})
   elseif(line MATCHES "^([^ ]+) +gauge$")
-    set(texture OFF)
-    set(expected ${CMAKE_MATCH_1})
+    list(APPEND listed ${CMAKE_MATCH_1})
+    list(APPEND required ${CMAKE_MATCH_1})
   else()
-    set(expected ${line})
+    list(APPEND listed ${line})
+    list(APPEND required ${line})
+    list(APPEND textures ${line})
   endif()
+endforeach()
 
-  set(name "")
-  if(index LESS gauge_count)
-    string(JSON gauge GET "${json}" gauges ${index})
-    string(JSON name GET "${gauge}" name)
+# The module's gauges: every name listed, once; the required ones in order.
+string(JSON gauge_count LENGTH "${json}" gauges)
+set(seen "")
+set(in_order "")
+set(strips "")
+math(EXPR last_gauge "${gauge_count} - 1")
+foreach(index RANGE ${last_gauge})
+  if(gauge_count EQUAL 0)
+    break()
   endif()
-  if(NOT name STREQUAL expected)
-    if(NOT optional)
-      fail("gauge ${index}: expected ${expected}, found '${name}'")
-      break()
-    endif()
-    continue()
+  string(JSON gauge GET "${json}" gauges ${index})
+  string(JSON name GET "${gauge}" name)
+  if(NOT name IN_LIST listed)
+    fail("gauge ${index}, ${name}: not in the module's list")
+  elseif(name IN_LIST seen)
+    fail("gauge ${index}, ${name}: twice in the module")
   endif()
-  math(EXPR index "${index} + 1")
+  list(APPEND seen ${name})
+  if(name IN_LIST required)
+    list(APPEND in_order ${name})
+  endif()
 
   # Every icon strip of the gauge, for the overlap check.
   string(JSON element_count LENGTH "${gauge}" elements)
@@ -75,7 +85,7 @@ foreach(line IN LISTS lines)
     endif()
   endforeach()
 
-  if(NOT texture)
+  if(NOT name IN_LIST textures)
     continue()
   endif()
   string(JSON has_gauge_callback GET "${gauge}" has_gauge_callback)
@@ -116,9 +126,8 @@ foreach(line IN LISTS lines)
     endif()
   endforeach()
 endforeach()
-if(errors STREQUAL "" AND NOT index EQUAL gauge_count)
-  math(EXPR extra "${gauge_count} - ${index}")
-  fail("${extra} gauges beyond the list")
+if(NOT in_order STREQUAL required)
+  fail("the listed gauges, in module order: ${in_order}\n  expected: ${required}")
 endif()
 
 # Strips sorted by their first bitmap: each must end before the next begins.

@@ -40,22 +40,26 @@ struct Label {
 constexpr Label label(ID bitmap, PIXPOINT at = {0, 0}) { return {bitmap, at}; }
 
 // The one mouse area of a texture, over the whole gauge: its tooltip and, where
-// the texture is a control, its click action.
+// the texture is a control, its click action. (What a row has is kept in flags:
+// with the null-pointer sanitizer the compiler cannot compare a function's
+// address with null at compile time.)
 struct GaugeArea {
-  SINT32 height = 0;  // 0: the texture has no area
+  bool present = false;
+  SINT32 height = 0;
   PTOOLTIP_TEXT_CALLBACK tip = nullptr;
+  bool clickable = false;
   FLAGS32 flags = 0;
   CURSOR_TYPE cursor = CURSOR_NONE;
   PMOUSE_FUNCTION click = nullptr;
 };
 // A tooltip alone, no click action.
 constexpr GaugeArea tooltip_area(SINT32 height, PTOOLTIP_TEXT_CALLBACK tip) {
-  return {height, tip, 0, CURSOR_NONE, nullptr};
+  return {true, height, tip, false, 0, CURSOR_NONE, nullptr};
 }
 // A click action with its tooltip.
 constexpr GaugeArea click_area(SINT32 height, FLAGS32 flags, PMOUSE_FUNCTION click,
                                PTOOLTIP_TEXT_CALLBACK tip, CURSOR_TYPE cursor = CURSOR_HAND) {
-  return {height, tip, flags, cursor, click};
+  return {true, height, tip, true, flags, cursor, click};
 }
 
 inline constexpr std::size_t kMaxLabels = 4;
@@ -70,7 +74,8 @@ struct TextureRow {
   std::array<Label, kMaxLabels> labels{};
   std::size_t label_count = 0;
   GaugeArea area{};
-  const MOUSERECT* mouse = nullptr;  // a mouse list of its own, instead of `area`
+  bool own_mouse = false;  // a mouse list of its own, instead of `area`
+  const MOUSERECT* mouse = nullptr;
 
   constexpr TextureRow with(GaugeArea a) const {
     TextureRow row = *this;
@@ -81,6 +86,7 @@ struct TextureRow {
   // module (an inline constexpr variable where a header defines it).
   constexpr TextureRow with(const MOUSERECT* list) const {
     TextureRow row = *this;
+    row.own_mouse = true;
     row.mouse = list;
     return row;
   }
@@ -131,10 +137,10 @@ struct HeaderRun {
 
 namespace detail {
 // Mouse entries of a gauge with a whole-gauge area: the list's opening parent,
-// the area's parent, its tooltip, its click child, two end markers.
+// the area's parent, its tooltip, its click child if any, two end markers.
 constexpr std::size_t mouse_entries(const TextureRow& row) {
-  if (row.area.height == 0) return 0;
-  return 4 + (row.area.tip != nullptr ? 1 : 0) + (row.area.click != nullptr ? 1 : 0);
+  if (!row.area.present) return 0;
+  return 5 + (row.area.clickable ? 1 : 0);
 }
 }  // namespace detail
 
@@ -151,7 +157,7 @@ class TextureGauges {
     std::size_t tip_at = 0;
     for (std::size_t g = 0; g < kGauges; ++g) {
       const TextureRow& row = Rows[g];
-      if (row.area.height != 0 && row.mouse != nullptr) throw "a texture has one mouse list";
+      if (row.area.present && row.own_mouse) throw "a texture has one mouse list";
       const std::size_t first = element_at;
       elements_[element_at++] = static_picture(row.bitmap, {0, 0});
       elements_[element_at++] = icon(row.bitmap, {0, 0}, row.frames, row.picture);
@@ -160,14 +166,14 @@ class TextureGauges {
             icon(row.labels[l].bitmap, row.labels[l].at, 4, indication_overlay_cb);
       }
       for (std::size_t e = first; e < element_at; ++e) {
-        PELEMENT_HEADER next = e + 1 < element_at ? &elements_[e + 1] : nullptr;
-        links_[e] = {next, nullptr};
-        elements_[e].next_element = next != nullptr ? links_[e].data() : nullptr;
+        const bool last = e + 1 == element_at;
+        links_[e] = {last ? nullptr : &elements_[e + 1], nullptr};
+        elements_[e].next_element = last ? nullptr : links_[e].data();
       }
       roots_[g] = {&elements_[first], nullptr};
 
       const MOUSERECT* mouse = row.mouse;
-      if (row.area.height != 0) {
+      if (row.area.present) {
         mouse = &rects_[mouse_at];
         mouse_at = add_area(row, mouse_at, tip_at);
       }
@@ -206,7 +212,7 @@ class TextureGauges {
   }
   static constexpr std::size_t count_tips() {
     std::size_t n = 0;
-    for (const TextureRow& row : Rows) n += row.area.height != 0 && row.area.tip != nullptr;
+    for (const TextureRow& row : Rows) n += row.area.present ? 1 : 0;
     return n;
   }
 
@@ -215,15 +221,13 @@ class TextureGauges {
     const PIXBOX box{0, 0, static_cast<SINT32>(row.size), row.area.height};
     rects_[at++] = tarvik::rect(MOUSE_RECT_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, nullptr);
     rects_[at++] = tarvik::rect(MOUSE_RECT_PARENT, box, CURSOR_NONE, 0, nullptr);
-    if (row.area.tip != nullptr) {
-      args_[tip_at] = MOUSE_ARG{nullptr, 0.0, row.area.tip};
-      MOUSERECT tip = tarvik::rect(MOUSE_RECT_TOOLTIP, box, CURSOR_NONE, 0, nullptr);
-      tip.tooltip_format = tooltip_formats[1];
-      tip.tooltip_arg_count = 1;
-      tip.tooltip_args = &args_[tip_at++];
-      rects_[at++] = tip;
-    }
-    if (row.area.click != nullptr) {
+    args_[tip_at] = MOUSE_ARG{nullptr, 0.0, row.area.tip};
+    MOUSERECT tip = tarvik::rect(MOUSE_RECT_TOOLTIP, box, CURSOR_NONE, 0, nullptr);
+    tip.tooltip_format = tooltip_formats[1];
+    tip.tooltip_arg_count = 1;
+    tip.tooltip_args = &args_[tip_at++];
+    rects_[at++] = tip;
+    if (row.area.clickable) {
       rects_[at++] =
           tarvik::rect(MOUSE_RECT_CHILD, box, row.area.cursor, row.area.flags, row.area.click);
     }
