@@ -15,21 +15,11 @@
 namespace tarvik::vc {
 
 // ---- Instrument knobs ---------------------------------------------------------------------------
-namespace knob_bodies {
-// The left button turns the knob down one step, the right one up; drags,
-// repeats and releases leave it.
+// One area takes both directions: the left button turns the knob down one step,
+// the right one up; drags, repeats and releases leave it.
 template <IntRecord Knob>
-void knob_step(AircraftState& s, FLAGS32 flags) {
-  if ((flags & MOUSE_LEFTSINGLE) != 0) {
-    kind_bodies::step_area<Knob, -1>(s, flags);
-  } else if ((flags & MOUSE_RIGHTSINGLE) != 0) {
-    kind_bodies::step_area<Knob, +1>(s, flags);
-  }
-}
-}  // namespace knob_bodies
-
-template <IntRecord Knob>
-inline constexpr PMOUSE_FUNCTION knb_step = mouse_callback<knob_bodies::knob_step<Knob>>;
+inline constexpr PMOUSE_FUNCTION knb_step =
+    by_button<kind_bodies::step_area<Knob, -1>, kind_bodies::step_area<Knob, +1>>;
 
 // ---- The pressure scale of the VD-10 altimeter --------------------------------------------------
 // Frames 0 to 3 carry the international lettering by lighting level, 4 to 7 the
