@@ -8,7 +8,7 @@ constinit TextureGauges<vc10_controls> vc10_control_gauges;
 
 namespace {
 FLOAT64 pressure_scale_face(AircraftState& s, ELEMENT_HEADER&) {
-  const bool russian = s.values[3].value == 0.0;
+  const bool russian = at(s, shared::indication_option).value == 0.0;
   return lighting(s) + (russian ? 4 : 0);
 }
 }  // namespace
