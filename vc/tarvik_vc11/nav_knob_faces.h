@@ -11,65 +11,50 @@ namespace tarvik::vc {
 namespace knob_face_bodies {
 using side_walls::NavReceiver;
 
-inline bool left_button(FLAGS32 flags) { return (flags & MOUSE_LEFTSINGLE) != 0; }
-inline bool right_button(FLAGS32 flags) { return (flags & MOUSE_RIGHTSINGLE) != 0; }
-
-// One course unit per click; drags, repeats and releases do nothing.
-template <NavReceiver Rx>
-void course_knob_face(AircraftState& s, FLAGS32 flags) {
-  if (left_button(flags)) {
-    side_walls::course_steps<Rx, -1>(s, 1);
-  } else if (right_button(flags)) {
-    side_walls::course_steps<Rx, +1>(s, 1);
-  }
+template <NavReceiver Rx, int Delta>
+void course_unit(AircraftState& s, FLAGS32) {
+  side_walls::course_steps<Rx, Delta>(s, 1);
+}
+template <NavReceiver Rx, int Delta>
+void one_mhz(AircraftState& s, FLAGS32) {
+  side_walls::mhz_step<Rx, Delta>(s);
+}
+// The kHz faces have a counter of their own, which moves first.
+template <NavReceiver Rx, IntRecord Counter, int Delta>
+void fifty_khz(AircraftState& s, FLAGS32 flags) {
+  tarvik::kind_bodies::step_area<Counter, Delta>(s, flags);
+  side_walls::khz_step<Rx, Delta>(s);
 }
 
-// One MHz per click; any other call writes the drums back as they are.
-template <NavReceiver Rx>
-void mhz_knob_face(AircraftState& s, FLAGS32 flags) {
-  if (left_button(flags)) {
-    side_walls::mhz_step<Rx, -1>(s);
-  } else if (right_button(flags)) {
-    side_walls::mhz_step<Rx, +1>(s);
-  } else {
-    side_walls::write_frequency(s, Rx, side_walls::read_frequency(s, Rx));
-  }
-}
-
-// 50 kHz per click, the knob's own counter moving first; any other call
+// A frequency face steps on a click; any other call (drag, repeat, release)
 // writes the drums back as they are.
-template <NavReceiver Rx, IntRecord Counter>
-void khz_knob_face(AircraftState& s, FLAGS32 flags) {
-  if (left_button(flags)) {
-    tarvik::kind_bodies::step_area<Counter, -1>(s, flags);
-    side_walls::khz_step<Rx, -1>(s);
-  } else if (right_button(flags)) {
-    tarvik::kind_bodies::step_area<Counter, +1>(s, flags);
-    side_walls::khz_step<Rx, +1>(s);
+template <NavReceiver Rx, MouseBody Down, MouseBody Up>
+void frequency_face(AircraftState& s, FLAGS32 flags) {
+  if (has_click(flags)) {
+    tarvik::kind_bodies::by_button<Down, Up>(s, flags);
   } else {
     side_walls::write_frequency(s, Rx, side_walls::read_frequency(s, Rx));
   }
-}
-
-// The kHz knob's centre push flips on the click alone: its area also takes the
-// release, which would flip it straight back.
-template <IntRecord Push>
-void push_face(AircraftState& s, FLAGS32 flags) {
-  if (has_click(flags)) tarvik::kind_bodies::toggle<Push>(s, flags);
 }
 }  // namespace knob_face_bodies
 
+// One course unit per click; drags, repeats and releases do nothing.
 template <side_walls::NavReceiver Rx>
 inline constexpr PMOUSE_FUNCTION course_knob_face =
-    mouse_callback<knob_face_bodies::course_knob_face<Rx>>;
+    by_button<knob_face_bodies::course_unit<Rx, -1>, knob_face_bodies::course_unit<Rx, +1>>;
 template <side_walls::NavReceiver Rx>
 inline constexpr PMOUSE_FUNCTION mhz_knob_face =
-    mouse_callback<knob_face_bodies::mhz_knob_face<Rx>>;
+    mouse_callback<knob_face_bodies::frequency_face<Rx, knob_face_bodies::one_mhz<Rx, -1>,
+                                                    knob_face_bodies::one_mhz<Rx, +1>>>;
 template <side_walls::NavReceiver Rx, IntRecord Counter>
-inline constexpr PMOUSE_FUNCTION khz_knob_face =
-    mouse_callback<knob_face_bodies::khz_knob_face<Rx, Counter>>;
+inline constexpr PMOUSE_FUNCTION khz_knob_face = mouse_callback<
+    knob_face_bodies::frequency_face<Rx, knob_face_bodies::fifty_khz<Rx, Counter, -1>,
+                                     knob_face_bodies::fifty_khz<Rx, Counter, +1>>>;
+// The kHz knob's centre push flips on a click alone: its area also takes the
+// release, which would flip it straight back.
 template <IntRecord Push>
-inline constexpr PMOUSE_FUNCTION push_face = mouse_callback<knob_face_bodies::push_face<Push>>;
+inline constexpr PMOUSE_FUNCTION push_face =
+    by_button<kind_bodies::toggle<Push>, kind_bodies::toggle<Push>>;
 
 // A knob face (81 x 81) with its area over the whole face.
 inline constexpr UINT32 kKnobFaceSize = 81;
