@@ -123,8 +123,7 @@ template <IntRecord Ring, IntRecord Knob>
 inline constexpr PMOUSE_FUNCTION adf_knob = by_button<radio_bodies::ring_knob_step<Ring, Knob, -1>,
                                                       radio_bodies::ring_knob_step<Ring, Knob, +1>>;
 
-// ---- Ovc01 and Ovc02: lit textures with switch areas
-// --------------------------------------------
+// ---- Ovc01 and Ovc02: lit textures with switch areas ------------------------------------------
 
 inline constexpr FLAGS32 kClick = MOUSE_CLICKS;
 inline constexpr CURSOR_TYPE kHand = CURSOR_HAND;
@@ -151,7 +150,7 @@ inline constexpr auto Ovc02_mouse = mouse_list(
     group({60, 0, 55, 138}, Ovc02_tip(2), area(kClick, kHand, fire_switch_click<sw_Ovc02_2>)),
     group({115, 0, 53, 138}, Ovc02_tip(3), area(kClick, kHand, fire_switch_click<sw_Ovc02_3>)));
 
-// Ovc01's overlays letter its five switch columns.
+// Ovc01's four overlays letter its columns of switches.
 inline constexpr TextureRow overhead_switch_rows[] = {
     lit_texture("Ovc01", 61001, 336,
                 {label(61005), label(61009, {80, 0}), label(61013, {140, 0}),
