@@ -24,73 +24,10 @@ constexpr auto hover_p0_4_click =
 constexpr auto hover_p0_3_tip = text_tip<hover_p0_3>;
 constexpr auto hover_p0_4_tip = text_tip<hover_p0_4>;
 
-// ---- Needle geometry: centre on the panel, pivot in the needle's picture, rate --------
-constexpr auto stabiliser = needle_geometry({92, 242}, {4, 4}, 18, stabiliser_scale);
-constexpr auto flaps = needle_geometry({322, 241}, {4, 4}, 18, flaps_scale);
-
-constexpr auto exhaust_gas_left = needle_geometry({110, 345}, {5, 5}, 18, exhaust_gas_scale);
-constexpr auto exhaust_gas_middle = needle_geometry({214, 345}, {5, 5}, 18, exhaust_gas_scale);
-constexpr auto exhaust_gas_right = needle_geometry({321, 345}, {5, 5}, 18, exhaust_gas_scale);
-
-constexpr auto engine_speed_left = needle_geometry({67, 464}, {6, 4}, 18, engine_speed_scale);
-constexpr auto engine_speed_middle = needle_geometry({214, 464}, {6, 4}, 18, engine_speed_scale);
-constexpr auto engine_speed_right = needle_geometry({361, 464}, {6, 4}, 18, engine_speed_scale);
-
-constexpr auto triple_left_upper = needle_geometry({68, 614}, {4, 3}, 18, triple_upper_scale);
-constexpr auto triple_left_lower_left =
-    needle_geometry({32, 646}, {4, 3}, 18, triple_lower_left_scale);
-constexpr auto triple_left_lower_right =
-    needle_geometry({106, 646}, {4, 3}, 18, triple_lower_right_scale);
-constexpr auto triple_middle_upper = needle_geometry({214, 614}, {4, 3}, 18, triple_upper_scale);
-constexpr auto triple_middle_lower_left =
-    needle_geometry({178, 646}, {4, 3}, 18, triple_lower_left_scale);
-constexpr auto triple_middle_lower_right =
-    needle_geometry({252, 646}, {4, 3}, 18, triple_lower_right_scale);
-constexpr auto triple_right_upper = needle_geometry({362, 614}, {4, 3}, 18, triple_upper_scale);
-constexpr auto triple_right_lower_left =
-    needle_geometry({326, 646}, {4, 3}, 18, triple_lower_left_scale);
-constexpr auto triple_right_lower_right =
-    needle_geometry({400, 646}, {4, 3}, 18, triple_lower_right_scale);
+// The engine instruments at their place on this panel.
+constexpr PIXPOINT kEnginePanelOrigin = {0, 0};
 
 // clang-format off
-// ---- The engine instruments, one lighting level at a time: right, middle, left dial, ---------
-// ---- each dial's needles then its cap. Variant k uses bitmap resource + k. ----------------------
-constexpr ElementRows<6> exhaust_gas_layer(int k) {
-  return {needle(16300 + k, exhaust_gas_right, engine_needle<25>[k]),
-          icon(16304 + k, {304, 328}, 1, lit_variant_icon[k]),
-          needle(16310 + k, exhaust_gas_middle, engine_needle<24>[k]),
-          icon(16314 + k, {198, 329}, 1, lit_variant_icon[k]),
-          needle(16320 + k, exhaust_gas_left, engine_needle<23>[k]),
-          icon(16324 + k, {92, 328}, 1, lit_variant_icon[k])};
-}
-
-constexpr ElementRows<9> engine_speed_layer(int k) {
-  return {needle(16400 + k, engine_speed_right, engine_needle<20>[k]),
-          needle(16404 + k, engine_speed_right, engine_needle<21>[k]),
-          icon(16408 + k, {354, 458}, 1, lit_variant_icon[k]),
-          needle(16410 + k, engine_speed_middle, engine_needle<18>[k]),
-          needle(16414 + k, engine_speed_middle, engine_needle<19>[k]),
-          icon(16418 + k, {207, 458}, 1, lit_variant_icon[k]),
-          needle(16420 + k, engine_speed_left, engine_needle<16>[k]),
-          needle(16424 + k, engine_speed_left, engine_needle<17>[k]),
-          icon(16428 + k, {61, 458}, 1, lit_variant_icon[k])};
-}
-
-constexpr ElementRows<12> triple_gauge_layer(int k) {
-  return {needle(16500 + k, triple_right_upper, engine_needle<13>[k]),
-          needle(16504 + k, triple_right_lower_left, engine_needle<14>[k]),
-          needle(16508 + k, triple_right_lower_right, engine_needle<15>[k]),
-          icon(16512 + k, {309, 596}, 1, lit_variant_icon[k]),
-          needle(16520 + k, triple_middle_upper, engine_needle<10>[k]),
-          needle(16524 + k, triple_middle_lower_left, engine_needle<11>[k]),
-          needle(16528 + k, triple_middle_lower_right, engine_needle<12>[k]),
-          icon(16532 + k, {163, 596}, 1, lit_variant_icon[k]),
-          needle(16540 + k, triple_left_upper, engine_needle<7>[k]),
-          needle(16544 + k, triple_left_lower_left, engine_needle<8>[k]),
-          needle(16548 + k, triple_left_lower_right, engine_needle<9>[k]),
-          icon(16552 + k, {16, 595}, 1, lit_variant_icon[k])};
-}
-
 constexpr auto p0_6_tip = tooltip_table(
     hover_p0_3_tip, hover_p0_4_tip, btn_Pri40_tip, lamp_test_btn_2_tip,  // 1-4
     tsig_TBL51_tip, tsig_TBL52_tip, tsig_TBL53_tip, tsig_TBL15_tip,      // 5-8
@@ -119,13 +56,11 @@ constexpr auto p0_6_elements = elements(
     icon(16160, {208, 192}, 12, l2shw_Pri35_3_lamp),
     icon(16172, {187, 199}, 12, l2shw_Pri35_2_lamp),
     icon(16184, {139, 199}, 12, l2shw_Pri35_1_lamp),
-    needle_variants(16200, stabiliser, rd_PRI_COV_STAB_needle),
+    needle_variants(16200, stabiliser_dial(kEnginePanelOrigin), rd_PRI_COV_STAB_needle),
     lit_picture(16210, {70, 211}),
-    needle_variants(16220, flaps, rd_PRI_COV_FLAPS_needle),
+    needle_variants(16220, flaps_dial(kEnginePanelOrigin), rd_PRI_COV_FLAPS_needle),
     lit_picture(16230, {302, 209}),
-    exhaust_gas_layer(3), exhaust_gas_layer(2), exhaust_gas_layer(1), exhaust_gas_layer(0),
-    engine_speed_layer(3), engine_speed_layer(2), engine_speed_layer(1), engine_speed_layer(0),
-    triple_gauge_layer(3), triple_gauge_layer(2), triple_gauge_layer(1), triple_gauge_layer(0));
+    engine_instrument_elements(kEnginePanelOrigin, 16000));
 
 constexpr auto p0_6_mouse = mouse_list(
     whole_gauge_hover({0, 0, 430, 730}, clear_view_highlights),

@@ -4,6 +4,7 @@
 // co-pilot's engine panel is built from the same callbacks and scales.
 #pragma once
 
+#include "gauge_table.h"
 #include "kinds.h"
 #include "lamp.h"
 #include "panel_windows.h"
@@ -94,5 +95,76 @@ inline constexpr auto rd_Pri41_3_tip = text_tip<rec::readings(20)>;
 inline constexpr auto rd_Pri42_1_tip = text_tip<rec::readings(7)>;
 inline constexpr auto rd_Pri42_2_tip = text_tip<rec::readings(10)>;
 inline constexpr auto rd_Pri42_3_tip = text_tip<rec::readings(13)>;
+
+// ---- The engine instruments' element chain --------------------------------------------------
+// Both centre engine panels draw the dials alike: one lighting level at a time (3 down to 0), the
+// exhaust-gas, engine-speed and triple gauges, each right, middle then left dial, its needles
+// then its cap. `origin` places the chain on the gauge (the captain's panel at (0, 0)) and
+// `bitmaps` is the gauge's bitmap block: variant k of an element uses its bitmap + k.
+namespace engine_panel_layout {
+constexpr PIXPOINT at(PIXPOINT origin, int x, int y) { return {origin.x + x, origin.y + y}; }
+
+template <std::size_t N>
+constexpr NeedleGeometry dial(PIXPOINT origin, int x, int y, PIXPOINT pivot,
+                              const NEEDLE_ANGLE (&scale)[N]) {
+  return needle_geometry(at(origin, x, y), pivot, 18, scale);
+}
+
+// clang-format off
+constexpr ElementRows<6> exhaust_gas_layer(PIXPOINT o, ID b, int k) {
+  return {needle(b + 300 + k, dial(o, 321, 345, {5, 5}, exhaust_gas_scale), engine_needle<25>[k]),
+          icon(b + 304 + k, at(o, 304, 328), 1, lit_variant_icon[k]),
+          needle(b + 310 + k, dial(o, 214, 345, {5, 5}, exhaust_gas_scale), engine_needle<24>[k]),
+          icon(b + 314 + k, at(o, 198, 329), 1, lit_variant_icon[k]),
+          needle(b + 320 + k, dial(o, 110, 345, {5, 5}, exhaust_gas_scale), engine_needle<23>[k]),
+          icon(b + 324 + k, at(o, 92, 328), 1, lit_variant_icon[k])};
+}
+
+constexpr ElementRows<9> engine_speed_layer(PIXPOINT o, ID b, int k) {
+  return {needle(b + 400 + k, dial(o, 361, 464, {6, 4}, engine_speed_scale), engine_needle<20>[k]),
+          needle(b + 404 + k, dial(o, 361, 464, {6, 4}, engine_speed_scale), engine_needle<21>[k]),
+          icon(b + 408 + k, at(o, 354, 458), 1, lit_variant_icon[k]),
+          needle(b + 410 + k, dial(o, 214, 464, {6, 4}, engine_speed_scale), engine_needle<18>[k]),
+          needle(b + 414 + k, dial(o, 214, 464, {6, 4}, engine_speed_scale), engine_needle<19>[k]),
+          icon(b + 418 + k, at(o, 207, 458), 1, lit_variant_icon[k]),
+          needle(b + 420 + k, dial(o, 67, 464, {6, 4}, engine_speed_scale), engine_needle<16>[k]),
+          needle(b + 424 + k, dial(o, 67, 464, {6, 4}, engine_speed_scale), engine_needle<17>[k]),
+          icon(b + 428 + k, at(o, 61, 458), 1, lit_variant_icon[k])};
+}
+
+constexpr ElementRows<12> triple_gauge_layer(PIXPOINT o, ID b, int k) {
+  return {needle(b + 500 + k, dial(o, 362, 614, {4, 3}, triple_upper_scale), engine_needle<13>[k]),
+          needle(b + 504 + k, dial(o, 326, 646, {4, 3}, triple_lower_left_scale), engine_needle<14>[k]),
+          needle(b + 508 + k, dial(o, 400, 646, {4, 3}, triple_lower_right_scale), engine_needle<15>[k]),
+          icon(b + 512 + k, at(o, 309, 596), 1, lit_variant_icon[k]),
+          needle(b + 520 + k, dial(o, 214, 614, {4, 3}, triple_upper_scale), engine_needle<10>[k]),
+          needle(b + 524 + k, dial(o, 178, 646, {4, 3}, triple_lower_left_scale), engine_needle<11>[k]),
+          needle(b + 528 + k, dial(o, 252, 646, {4, 3}, triple_lower_right_scale), engine_needle<12>[k]),
+          icon(b + 532 + k, at(o, 163, 596), 1, lit_variant_icon[k]),
+          needle(b + 540 + k, dial(o, 68, 614, {4, 3}, triple_upper_scale), engine_needle<7>[k]),
+          needle(b + 544 + k, dial(o, 32, 646, {4, 3}, triple_lower_left_scale), engine_needle<8>[k]),
+          needle(b + 548 + k, dial(o, 106, 646, {4, 3}, triple_lower_right_scale), engine_needle<9>[k]),
+          icon(b + 552 + k, at(o, 16, 595), 1, lit_variant_icon[k])};
+}
+// clang-format on
+}  // namespace engine_panel_layout
+
+// The stabiliser and flap dials, placed like the engine instruments.
+constexpr NeedleGeometry stabiliser_dial(PIXPOINT origin) {
+  return engine_panel_layout::dial(origin, 92, 242, {4, 4}, stabiliser_scale);
+}
+constexpr NeedleGeometry flaps_dial(PIXPOINT origin) {
+  return engine_panel_layout::dial(origin, 322, 241, {4, 4}, flaps_scale);
+}
+
+constexpr auto engine_instrument_elements(PIXPOINT origin, ID bitmaps) {
+  using namespace engine_panel_layout;
+  return elements(exhaust_gas_layer(origin, bitmaps, 3), exhaust_gas_layer(origin, bitmaps, 2),
+                  exhaust_gas_layer(origin, bitmaps, 1), exhaust_gas_layer(origin, bitmaps, 0),
+                  engine_speed_layer(origin, bitmaps, 3), engine_speed_layer(origin, bitmaps, 2),
+                  engine_speed_layer(origin, bitmaps, 1), engine_speed_layer(origin, bitmaps, 0),
+                  triple_gauge_layer(origin, bitmaps, 3), triple_gauge_layer(origin, bitmaps, 2),
+                  triple_gauge_layer(origin, bitmaps, 1), triple_gauge_layer(origin, bitmaps, 0));
+}
 
 }  // namespace tarvik::main_view

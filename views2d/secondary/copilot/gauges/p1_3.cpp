@@ -22,73 +22,10 @@ constexpr CURSOR_TYPE kHand = CURSOR_HAND;
 // The stabiliser keeps the captain's instrument-power gate; the flaps have none.
 constexpr auto rd_PRI_COV_FLAPS_ungated_needle = lighting_variants<value_of<rec::readings(26)>>;
 
-// ---- Needle geometry: centre on the panel, pivot in the needle's picture, rate --------
-constexpr auto stabiliser = needle_geometry({89, 243}, {4, 4}, 18, stabiliser_scale);
-constexpr auto flaps = needle_geometry({319, 242}, {4, 4}, 18, flaps_scale);
-
-constexpr auto exhaust_gas_left = needle_geometry({107, 346}, {5, 5}, 18, exhaust_gas_scale);
-constexpr auto exhaust_gas_middle = needle_geometry({211, 346}, {5, 5}, 18, exhaust_gas_scale);
-constexpr auto exhaust_gas_right = needle_geometry({318, 346}, {5, 5}, 18, exhaust_gas_scale);
-
-constexpr auto engine_speed_left = needle_geometry({64, 465}, {6, 4}, 18, engine_speed_scale);
-constexpr auto engine_speed_middle = needle_geometry({211, 465}, {6, 4}, 18, engine_speed_scale);
-constexpr auto engine_speed_right = needle_geometry({358, 465}, {6, 4}, 18, engine_speed_scale);
-
-constexpr auto triple_left_upper = needle_geometry({65, 615}, {4, 3}, 18, triple_upper_scale);
-constexpr auto triple_left_lower_left =
-    needle_geometry({29, 647}, {4, 3}, 18, triple_lower_left_scale);
-constexpr auto triple_left_lower_right =
-    needle_geometry({103, 647}, {4, 3}, 18, triple_lower_right_scale);
-constexpr auto triple_middle_upper = needle_geometry({211, 615}, {4, 3}, 18, triple_upper_scale);
-constexpr auto triple_middle_lower_left =
-    needle_geometry({175, 647}, {4, 3}, 18, triple_lower_left_scale);
-constexpr auto triple_middle_lower_right =
-    needle_geometry({249, 647}, {4, 3}, 18, triple_lower_right_scale);
-constexpr auto triple_right_upper = needle_geometry({359, 615}, {4, 3}, 18, triple_upper_scale);
-constexpr auto triple_right_lower_left =
-    needle_geometry({323, 647}, {4, 3}, 18, triple_lower_left_scale);
-constexpr auto triple_right_lower_right =
-    needle_geometry({397, 647}, {4, 3}, 18, triple_lower_right_scale);
+// The captain's engine instruments, moved to their place on this panel.
+constexpr PIXPOINT kEnginePanelOrigin = {-3, 1};
 
 // clang-format off
-// ---- The engine instruments, one lighting level at a time: right, middle, left dial, ---------
-// ---- each dial's needles then its cap. Variant k uses bitmap resource + k. ----------------------
-constexpr ElementRows<6> exhaust_gas_layer(int k) {
-  return {needle(33300 + k, exhaust_gas_right, engine_needle<25>[k]),
-          icon(33304 + k, {301, 329}, 1, lit_variant_icon[k]),
-          needle(33310 + k, exhaust_gas_middle, engine_needle<24>[k]),
-          icon(33314 + k, {195, 330}, 1, lit_variant_icon[k]),
-          needle(33320 + k, exhaust_gas_left, engine_needle<23>[k]),
-          icon(33324 + k, {89, 329}, 1, lit_variant_icon[k])};
-}
-
-constexpr ElementRows<9> engine_speed_layer(int k) {
-  return {needle(33400 + k, engine_speed_right, engine_needle<20>[k]),
-          needle(33404 + k, engine_speed_right, engine_needle<21>[k]),
-          icon(33408 + k, {351, 459}, 1, lit_variant_icon[k]),
-          needle(33410 + k, engine_speed_middle, engine_needle<18>[k]),
-          needle(33414 + k, engine_speed_middle, engine_needle<19>[k]),
-          icon(33418 + k, {204, 459}, 1, lit_variant_icon[k]),
-          needle(33420 + k, engine_speed_left, engine_needle<16>[k]),
-          needle(33424 + k, engine_speed_left, engine_needle<17>[k]),
-          icon(33428 + k, {58, 459}, 1, lit_variant_icon[k])};
-}
-
-constexpr ElementRows<12> triple_gauge_layer(int k) {
-  return {needle(33500 + k, triple_right_upper, engine_needle<13>[k]),
-          needle(33504 + k, triple_right_lower_left, engine_needle<14>[k]),
-          needle(33508 + k, triple_right_lower_right, engine_needle<15>[k]),
-          icon(33512 + k, {306, 597}, 1, lit_variant_icon[k]),
-          needle(33520 + k, triple_middle_upper, engine_needle<10>[k]),
-          needle(33524 + k, triple_middle_lower_left, engine_needle<11>[k]),
-          needle(33528 + k, triple_middle_lower_right, engine_needle<12>[k]),
-          icon(33532 + k, {160, 597}, 1, lit_variant_icon[k]),
-          needle(33540 + k, triple_left_upper, engine_needle<7>[k]),
-          needle(33544 + k, triple_left_lower_left, engine_needle<8>[k]),
-          needle(33548 + k, triple_left_lower_right, engine_needle<9>[k]),
-          icon(33552 + k, {13, 596}, 1, lit_variant_icon[k])};
-}
-
 constexpr auto p1_3_tip = tooltip_table(
     hover_p1_3_tip, hover_p1_4_tip, btn_Pri40_tip, lamp_test_btn_2_tip,  // 1-4
     tsig_TBL51_tip, tsig_TBL52_tip, tsig_TBL53_tip, tsig_TBL15_tip,      // 5-8
@@ -117,13 +54,11 @@ constexpr auto p1_3_elements = elements(
     icon(33160, {205, 193}, 12, l2shw_Pri35_3_lamp),
     icon(33172, {184, 200}, 12, l2shw_Pri35_2_lamp),
     icon(33184, {136, 200}, 12, l2shw_Pri35_1_lamp),
-    needle_variants(33200, stabiliser, rd_PRI_COV_STAB_needle),
+    needle_variants(33200, stabiliser_dial(kEnginePanelOrigin), rd_PRI_COV_STAB_needle),
     lit_picture(33210, {67, 212}),
-    needle_variants(33220, flaps, rd_PRI_COV_FLAPS_ungated_needle),
+    needle_variants(33220, flaps_dial(kEnginePanelOrigin), rd_PRI_COV_FLAPS_ungated_needle),
     lit_picture(33230, {299, 210}),
-    exhaust_gas_layer(3), exhaust_gas_layer(2), exhaust_gas_layer(1), exhaust_gas_layer(0),
-    engine_speed_layer(3), engine_speed_layer(2), engine_speed_layer(1), engine_speed_layer(0),
-    triple_gauge_layer(3), triple_gauge_layer(2), triple_gauge_layer(1), triple_gauge_layer(0));
+    engine_instrument_elements(kEnginePanelOrigin, 33000));
 
 constexpr auto p1_3_mouse = mouse_list(
     whole_gauge_hover({0, 0, 453, 732}, clear_copilot_highlights),
