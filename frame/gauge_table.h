@@ -233,6 +233,16 @@ constexpr auto elements(const Rows&... rows) {
 template <std::size_t N>
 using MouseRows = std::array<MOUSERECT, N>;
 
+// The mouse rows' usual flags and cursors, short enough to keep one row a line.
+inline constexpr FLAGS32 kClick = MOUSE_CLICKS;                    // left or right click
+inline constexpr FLAGS32 kHeld = MOUSE_CLICK_DRAG_REPEAT_RELEASE;  // also drag, repeat, release
+inline constexpr FLAGS32 kHotspot = MOUSE_CLICKS_AND_MOVE;         // clicks and moves
+inline constexpr CURSOR_TYPE kHand = CURSOR_HAND;
+inline constexpr CURSOR_TYPE kUp = CURSOR_UPARROW;
+inline constexpr CURSOR_TYPE kDown = CURSOR_DOWNARROW;
+inline constexpr CURSOR_TYPE kLeft = CURSOR_LEFTARROW;
+inline constexpr CURSOR_TYPE kRight = CURSOR_RIGHTARROW;
+
 constexpr MOUSERECT rect(MOUSE_RECT_TYPE type, PIXBOX box, CURSOR_TYPE cursor, FLAGS32 flags,
                          PMOUSE_FUNCTION callback) {
   return MOUSERECT{type, box, cursor, flags, callback, nullptr, 0, nullptr};

@@ -9,8 +9,6 @@ GAUGEHDR p0_11_header;
 namespace tarvik::main_view {
 namespace {
 
-constexpr FLAGS32 kHold = MOUSE_CLICK_DRAG_REPEAT_RELEASE;
-
 constexpr auto values_29_popup_horizon =
     lighting_variants_shown_if_equal<horizon_strip<rec::values(29)>>;
 constexpr auto readings_39_popup_needle =
@@ -44,10 +42,10 @@ constexpr auto p0_11_elements = elements(
 constexpr auto p0_11_mouse = mouse_list(
     group({30, 30, 408, 425}, p0_11_tip(1),
           area(MOUSE_RIGHTSINGLE, CURSOR_NONE, toggle_window_10017)),
-    group({311, 45, 60, 60}, p0_11_tip(2), area(kHold, CURSOR_HAND, btn_KNB03_click)),
+    group({311, 45, 60, 60}, p0_11_tip(2), area(kHeld, CURSOR_HAND, btn_KNB03_click)),
     group({0, 300, 80, 60}, p0_11_tip(3),
-          area_at({0, 0, 40, 60}, kHold, CURSOR_DOWNARROW, knobs_0_down),
-          area_at({40, 0, 40, 60}, kHold, CURSOR_UPARROW, knobs_0_up)));
+          area_at({0, 0, 40, 60}, kHeld, CURSOR_DOWNARROW, knobs_0_down),
+          area_at({40, 0, 40, 60}, kHeld, CURSOR_UPARROW, knobs_0_up)));
 // clang-format on
 
 Gauge p0_11{p0_11_header, "p0_11", 408, p0_11_elements, p0_11_mouse};

@@ -9,8 +9,6 @@ GAUGEHDR p0_13_header;
 namespace tarvik::main_view {
 namespace {
 
-constexpr FLAGS32 kHold = MOUSE_CLICK_DRAG_REPEAT_RELEASE;
-
 constexpr auto upper_hour_hand = needle_geometry({181, 106}, {6, 6}, 18);
 constexpr auto upper_minute_hand = needle_geometry({181, 106}, {6, 6}, 18);
 constexpr auto lower_hand = needle_geometry({181, 220}, {15, 6}, 18);
@@ -37,8 +35,8 @@ constexpr auto p0_13_elements = elements(
 constexpr auto p0_13_mouse = mouse_list(
     group({30, 30, 362, 350}, p0_13_tip(1),
           area(MOUSE_RIGHTSINGLE, CURSOR_NONE, toggle_window_10019)),
-    group({26, 213, 34, 34}, p0_13_tip(2), area(kHold, CURSOR_HAND, btn_APBCLOCK7_click)),
-    group({303, 213, 34, 34}, p0_13_tip(3), area(kHold, CURSOR_HAND, btn_APBCLOCK8_click)));
+    group({26, 213, 34, 34}, p0_13_tip(2), area(kHeld, CURSOR_HAND, btn_APBCLOCK7_click)),
+    group({303, 213, 34, 34}, p0_13_tip(3), area(kHeld, CURSOR_HAND, btn_APBCLOCK8_click)));
 // clang-format on
 
 Gauge p0_13{p0_13_header, "p0_13", 362, p0_13_elements, p0_13_mouse};

@@ -17,11 +17,6 @@ constexpr NEEDLE_ANGLE scale_P[] = {{0, 285}, {1, 296}, {2, 315}, {3, 331},
 constexpr auto pressure = needle_geometry({431, 627}, {3, 5}, 10, scale_P);
 constexpr auto temperature = needle_geometry({431, 346}, {2, 4}, 10, scale_T);
 
-constexpr FLAGS32 kClick = MOUSE_CLICKS;                    // left or right click
-constexpr FLAGS32 kHeld = MOUSE_CLICK_DRAG_REPEAT_RELEASE;  // also drag, repeat, release
-constexpr FLAGS32 kHotspot = MOUSE_CLICKS_AND_MOVE;         // clicks and moves
-constexpr CURSOR_TYPE kHand = CURSOR_HAND;
-
 // clang-format off
 constexpr auto p0_2_elements = elements(
     background(12000),

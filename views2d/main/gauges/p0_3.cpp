@@ -8,10 +8,6 @@ GAUGEHDR p0_3_header;
 namespace tarvik::main_view {
 namespace {
 
-constexpr FLAGS32 kHeld = MOUSE_CLICK_DRAG_REPEAT_RELEASE;  // also drag, repeat, release
-constexpr FLAGS32 kHotspot = MOUSE_CLICKS_AND_MOVE;         // clicks and moves
-constexpr CURSOR_TYPE kHand = CURSOR_HAND;
-
 // clang-format off
 constexpr auto p0_3_elements = elements(
     background(13000),

@@ -203,11 +203,6 @@ constexpr auto p0_4_tip = tooltip_table(
     indication_option_tip);                                                           // 56
 
 // ---- Mouse groups in list order ----------------------------------------------------------------
-constexpr FLAGS32 kClick = MOUSE_CLICKS;                     // left or right click
-constexpr FLAGS32 kHeld = MOUSE_CLICK_DRAG_REPEAT_RELEASE;   // also drag, repeat, release
-constexpr CURSOR_TYPE kHand = CURSOR_HAND;
-constexpr CURSOR_TYPE kDown = CURSOR_DOWNARROW;
-constexpr CURSOR_TYPE kUp = CURSOR_UPARROW;
 
 constexpr auto p0_4_mouse = mouse_list(
     whole_gauge_hover({0, 0, 682, 730}, clear_view_highlights),

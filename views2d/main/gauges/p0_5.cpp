@@ -10,8 +10,6 @@ GAUGEHDR p0_5_header;
 namespace tarvik::main_view {
 namespace {
 
-constexpr FLAGS32 kHold = MOUSE_CLICK_DRAG_REPEAT_RELEASE;
-
 // Hands: centre on the dial, pivot in the hand's picture, turning rate.
 constexpr auto upper_hour_hand = needle_geometry({228, 97}, {2, 2}, 18);
 constexpr auto upper_minute_hand = needle_geometry({228, 97}, {1, 3}, 18);
@@ -62,12 +60,12 @@ constexpr auto p0_5_elements = elements(
 constexpr auto p0_5_mouse = mouse_list(
     whole_gauge_hover({0, 0, 430, 470}, clear_view_highlights),
     group({149, 56, 130, 130}, p0_5_tip(19), area(MOUSE_CLICKS, CURSOR_HAND, toggle_window_10019)),
-    group({23, 0, 38, 30}, p0_5_tip(1), area(kHold, CURSOR_HAND, buttons_4_click)),
-    group({12, 30, 34, 29}, p0_5_tip(2), area(kHold, CURSOR_HAND, buttons_7_click)),
-    group({53, 30, 37, 29}, p0_5_tip(3), area(kHold, CURSOR_HAND, buttons_8_click)),
-    group({67, 0, 38, 30}, p0_5_tip(4), area(kHold, CURSOR_HAND, lamp_test_btn_1_click)),
-    group({152, 142, 23, 23}, p0_5_tip(5), area(kHold, CURSOR_HAND, btn_APBCLOCK7_click)),
-    group({281, 143, 25, 23}, p0_5_tip(6), area(kHold, CURSOR_HAND, btn_APBCLOCK8_click)),
+    group({23, 0, 38, 30}, p0_5_tip(1), area(kHeld, CURSOR_HAND, buttons_4_click)),
+    group({12, 30, 34, 29}, p0_5_tip(2), area(kHeld, CURSOR_HAND, buttons_7_click)),
+    group({53, 30, 37, 29}, p0_5_tip(3), area(kHeld, CURSOR_HAND, buttons_8_click)),
+    group({67, 0, 38, 30}, p0_5_tip(4), area(kHeld, CURSOR_HAND, lamp_test_btn_1_click)),
+    group({152, 142, 23, 23}, p0_5_tip(5), area(kHeld, CURSOR_HAND, btn_APBCLOCK7_click)),
+    group({281, 143, 25, 23}, p0_5_tip(6), area(kHeld, CURSOR_HAND, btn_APBCLOCK8_click)),
     group({169, 0, 50, 37}, p0_5_tip(7)),
     group({219, 0, 40, 37}, p0_5_tip(8)),
     group({259, 0, 46, 37}, p0_5_tip(9)),

@@ -12,8 +12,6 @@ GAUGEHDR p0_6_header;
 namespace tarvik::main_view {
 namespace {
 
-constexpr FLAGS32 kHold = MOUSE_CLICK_DRAG_REPEAT_RELEASE;
-
 // ---- Hotspots to the pedestal (values[26]) and to the co-pilot's view (values[27]) -------------
 constexpr auto hover_p0_3_img = highlight_picture<hover_p0_3>;
 constexpr auto hover_p0_4_img = highlight_picture<hover_p0_4>;
@@ -80,8 +78,8 @@ constexpr auto p0_6_mouse = mouse_list(
     group({-3, 555, 140, 140}, p0_6_tip(25)),
     group({144, 555, 140, 140}, p0_6_tip(26)),
     group({291, 555, 140, 140}, p0_6_tip(27)),
-    group({3, 361, 33, 32}, p0_6_tip(3), area(kHold, CURSOR_HAND, btn_Pri40_click)),
-    group({207, 248, 30, 30}, p0_6_tip(4), area(kHold, CURSOR_HAND, lamp_test_btn_2_click)),
+    group({3, 361, 33, 32}, p0_6_tip(3), area(kHeld, CURSOR_HAND, btn_Pri40_click)),
+    group({207, 248, 30, 30}, p0_6_tip(4), area(kHeld, CURSOR_HAND, lamp_test_btn_2_click)),
     group({3, 245, 64, 46}, p0_6_tip(5)),
     group({365, 245, 65, 46}, p0_6_tip(6)),
     group({365, 291, 65, 47}, p0_6_tip(7)),

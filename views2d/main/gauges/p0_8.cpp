@@ -10,8 +10,6 @@ GAUGEHDR p0_8_header;
 namespace tarvik::main_view {
 namespace {
 
-constexpr FLAGS32 kHold = MOUSE_CLICK_DRAG_REPEAT_RELEASE;
-
 constexpr auto course_needle = needle_geometry({151, 169}, {6, 6}, 0);
 
 constexpr auto readings_62_popup_slider =
@@ -45,8 +43,8 @@ constexpr auto p0_8_mouse = mouse_list(
     group({30, 30, 305, 313}, p0_8_tip(1),
           area(MOUSE_RIGHTSINGLE, CURSOR_NONE, toggle_window_10012)),
     group({232, 248, 60, 60}, p0_8_tip(1),
-          area_at({0, 0, 30, 60}, kHold, CURSOR_DOWNARROW, course_knob_down),
-          area_at({30, 0, 30, 60}, kHold, CURSOR_UPARROW, course_knob_up)));
+          area_at({0, 0, 30, 60}, kHeld, CURSOR_DOWNARROW, course_knob_down),
+          area_at({30, 0, 30, 60}, kHeld, CURSOR_UPARROW, course_knob_up)));
 // clang-format on
 
 Gauge p0_8{p0_8_header, "p0_8", 305, p0_8_elements, p0_8_mouse};

@@ -10,8 +10,6 @@ GAUGEHDR p0_9_header;
 namespace tarvik::main_view {
 namespace {
 
-constexpr FLAGS32 kHold = MOUSE_CLICK_DRAG_REPEAT_RELEASE;
-
 template <int International, int Russian>
 constexpr auto upper_drum = lighting_variants_shown_if_equal<
     on_face<value_of<rec::values(International)>, value_of<rec::values(Russian)>>>;
@@ -57,8 +55,8 @@ constexpr auto p0_9_mouse = mouse_list(
     group({30, 30, 276, 281}, p0_9_tip(1),
           area(MOUSE_RIGHTSINGLE, CURSOR_NONE, toggle_window_10010)),
     group({30, 30, 200, 200}, p0_9_tip(1),
-          area_at({0, 0, 100, 200}, kHold, CURSOR_DOWNARROW, knobs_4_down),
-          area_at({100, 0, 100, 200}, kHold, CURSOR_UPARROW, knobs_4_up)));
+          area_at({0, 0, 100, 200}, kHeld, CURSOR_DOWNARROW, knobs_4_down),
+          area_at({100, 0, 100, 200}, kHeld, CURSOR_UPARROW, knobs_4_up)));
 // clang-format on
 
 Gauge p0_9{p0_9_header, "p0_9", 276, p0_9_elements, p0_9_mouse};

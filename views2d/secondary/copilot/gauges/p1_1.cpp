@@ -14,11 +14,6 @@ namespace {
 
 using namespace main_view;
 
-constexpr FLAGS32 kClick = MOUSE_CLICKS;                    // left or right click
-constexpr FLAGS32 kHeld = MOUSE_CLICK_DRAG_REPEAT_RELEASE;  // also drag, repeat, release
-constexpr FLAGS32 kHotspot = MOUSE_CLICKS_AND_MOVE;         // clicks and moves
-constexpr CURSOR_TYPE kHand = CURSOR_HAND;
-
 // Hands: centre on the clock (box at (130, 53)), pivot in the hand's picture, rate.
 constexpr auto upper_hour_hand = needle_geometry({209, 94}, {2, 2}, 18);
 constexpr auto upper_minute_hand = needle_geometry({209, 94}, {1, 3}, 18);

@@ -14,11 +14,6 @@ namespace {
 
 using namespace main_view;
 
-constexpr FLAGS32 kClick = MOUSE_CLICKS;                    // left or right click
-constexpr FLAGS32 kHeld = MOUSE_CLICK_DRAG_REPEAT_RELEASE;  // also drag, repeat, release
-constexpr FLAGS32 kHotspot = MOUSE_CLICKS_AND_MOVE;         // clicks and moves
-constexpr CURSOR_TYPE kHand = CURSOR_HAND;
-
 // The stabiliser keeps the captain's instrument-power gate; the flaps have none.
 constexpr auto rd_PRI_COV_FLAPS_ungated_needle = lighting_variants<value_of<rec::readings(26)>>;
 

@@ -181,13 +181,6 @@ constexpr auto p1_4_tip = tooltip_table(
     rd_Pri50_2_tip, rd_Pri50_1_tip);                                               // 47-48
 
 // ---- Mouse groups in list order ----------------------------------------------------------------
-constexpr FLAGS32 kClick = MOUSE_CLICKS;                    // left or right click
-constexpr FLAGS32 kHeld = MOUSE_CLICK_DRAG_REPEAT_RELEASE;  // also drag, repeat, release
-constexpr CURSOR_TYPE kHand = CURSOR_HAND;
-constexpr CURSOR_TYPE kDown = CURSOR_DOWNARROW;
-constexpr CURSOR_TYPE kUp = CURSOR_UPARROW;
-constexpr CURSOR_TYPE kLeft = CURSOR_LEFTARROW;
-constexpr CURSOR_TYPE kRight = CURSOR_RIGHTARROW;
 
 constexpr auto p1_4_mouse = mouse_list(
     whole_gauge_hover({0, 0, 657, 732}, clear_copilot_highlights),

@@ -13,11 +13,6 @@ GAUGEHDR p1_5_header;
 namespace tarvik::copilot_view {
 namespace {
 
-constexpr FLAGS32 kClick = MOUSE_CLICKS;                    // left or right click
-constexpr FLAGS32 kHeld = MOUSE_CLICK_DRAG_REPEAT_RELEASE;  // also drag, repeat, release
-constexpr FLAGS32 kHotspot = MOUSE_CLICKS_AND_MOVE;         // clicks and moves
-constexpr CURSOR_TYPE kHand = CURSOR_HAND;
-
 // The latitude scale turns about the middle of the course-system box.
 constexpr auto latitude_dial = needle_geometry({115, 687}, {32, 32}, 18);
 

@@ -10,10 +10,6 @@ GAUGEHDR p1_6_header;
 namespace tarvik::copilot_view {
 namespace {
 
-constexpr FLAGS32 kClick = MOUSE_CLICKS;
-constexpr FLAGS32 kHeld = MOUSE_CLICK_DRAG_REPEAT_RELEASE;
-constexpr CURSOR_TYPE kHand = CURSOR_HAND;
-
 constexpr auto latitude_dial = needle_geometry({212, 165}, {70, 70}, 0);
 
 // clang-format off

@@ -14,8 +14,6 @@ namespace {
 
 using namespace main_view;
 
-constexpr FLAGS32 kHold = MOUSE_CLICK_DRAG_REPEAT_RELEASE;
-
 constexpr auto course_needle = needle_geometry({151, 169}, {6, 6}, 0);
 
 // The flags and the knob picture are the instrument panel's.
@@ -53,8 +51,8 @@ constexpr auto p1_7_mouse = mouse_list(
     group({30, 30, 305, 313}, p1_7_tip(1),
           area(MOUSE_RIGHTSINGLE, CURSOR_NONE, toggle_window_10122)),
     group({232, 248, 60, 60}, p1_7_tip(1),
-          area_at({0, 0, 30, 60}, kHold, CURSOR_DOWNARROW, course_knob_dec),
-          area_at({30, 0, 30, 60}, kHold, CURSOR_UPARROW, course_knob_inc)));
+          area_at({0, 0, 30, 60}, kHeld, CURSOR_DOWNARROW, course_knob_dec),
+          area_at({30, 0, 30, 60}, kHeld, CURSOR_UPARROW, course_knob_inc)));
 // clang-format on
 
 Gauge p1_7{p1_7_header, "p1_7", 305, p1_7_elements, p1_7_mouse};

@@ -10,7 +10,6 @@ GAUGEHDR p5_1_header;
 namespace tarvik::overhead_view {
 namespace {
 
-constexpr FLAGS32 kClick = MOUSE_CLICKS;
 constexpr FLAGS32 kClose = MOUSE_RIGHTSINGLE;
 
 // clang-format off

@@ -12,8 +12,6 @@ namespace {
 
 using namespace tarvik::copilot_view;
 
-constexpr FLAGS32 kHotspot = MOUSE_CLICKS_AND_MOVE;
-
 // clang-format off
 constexpr auto p5_10_elements = elements(
     background(29001),

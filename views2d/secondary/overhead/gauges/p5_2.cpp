@@ -9,8 +9,6 @@ GAUGEHDR p5_2_header;
 namespace tarvik::overhead_view {
 namespace {
 
-constexpr FLAGS32 kClick = MOUSE_CLICKS;
-
 // clang-format off
 constexpr auto p5_2_elements = elements(
     background(29009),

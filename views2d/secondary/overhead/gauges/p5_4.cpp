@@ -16,8 +16,6 @@ constexpr auto lit = lit_set_picture<cond_Ovc04, Record, N>;
 template <auto Record, int N>
 constexpr auto unlit = unlit_set_picture<cond_Ovc04, Record, N>;
 
-constexpr FLAGS32 kClick = MOUSE_CLICKS;
-
 // clang-format off
 constexpr auto p5_4_elements = elements(
     background(29017),

@@ -17,10 +17,6 @@ constexpr NONLINEARITY tuning_scale[] = {{{418, 59}, 0},     {{426, 54}, 1000}, 
                                          {{472, 59}, 200000}};
 constexpr auto tuning_meter = needle_geometry({447, 87}, {4, 7}, 18, tuning_scale);
 
-constexpr FLAGS32 kClick = MOUSE_CLICKS;
-constexpr CURSOR_TYPE kDown = CURSOR_DOWNARROW;
-constexpr CURSOR_TYPE kUp = CURSOR_UPARROW;
-
 // clang-format off
 constexpr auto p5_6_elements = elements(
     background(29025),

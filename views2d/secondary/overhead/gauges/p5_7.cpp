@@ -18,10 +18,6 @@ constexpr NONLINEARITY tuning_scale[] = {{{188, 59}, 0},     {{196, 54}, 1000}, 
                                          {{242, 59}, 200000}};
 constexpr auto tuning_meter = needle_geometry({215, 87}, {4, 7}, 18, tuning_scale);
 
-constexpr FLAGS32 kClick = MOUSE_CLICKS;
-constexpr CURSOR_TYPE kDown = CURSOR_DOWNARROW;
-constexpr CURSOR_TYPE kUp = CURSOR_UPARROW;
-
 // clang-format off
 constexpr auto p5_7_elements = elements(
     background(29029),

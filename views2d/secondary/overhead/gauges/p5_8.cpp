@@ -14,9 +14,6 @@ namespace {
 
 using namespace tarvik::main_view;
 
-constexpr FLAGS32 kHold = MOUSE_CLICK_DRAG_REPEAT_RELEASE;
-constexpr FLAGS32 kHotspot = MOUSE_CLICKS_AND_MOVE;
-
 // clang-format off
 constexpr auto p5_8_elements = elements(
     background(29033),
@@ -38,14 +35,14 @@ constexpr auto p5_8_tip = tooltip_table(
 constexpr auto p5_8_mouse = mouse_list(
     whole_gauge_hover({0, 0, 640, 211}, clear_overhead_highlights),
     group({10, 117, 81, 80}, p5_8_tip(1), area(kHotspot, CURSOR_HAND, hover_p5_1_click)),
-    group({215, 62, 60, 60}, p5_8_tip(2), area(kHold, CURSOR_HAND, buttons_2_click)),
-    group({291, 62, 60, 60}, p5_8_tip(3), area(kHold, CURSOR_HAND, buttons_3_click)),
-    group({390, 62, 60, 60}, p5_8_tip(4), area(kHold, CURSOR_HAND, buttons_4_click)),
-    group({233, 152, 60, 60}, p5_8_tip(5), area(kHold, CURSOR_HAND, buttons_5_click)),
-    group({303, 152, 60, 60}, p5_8_tip(6), area(kHold, CURSOR_HAND, buttons_6_click)),
-    group({400, 152, 60, 60}, p5_8_tip(7), area(kHold, CURSOR_HAND, buttons_7_click)),
-    group({470, 152, 60, 60}, p5_8_tip(8), area(kHold, CURSOR_HAND, buttons_8_click)),
-    group({465, 62, 60, 60}, p5_8_tip(9), area(kHold, CURSOR_HAND, lamp_test_btn_1_click)));
+    group({215, 62, 60, 60}, p5_8_tip(2), area(kHeld, CURSOR_HAND, buttons_2_click)),
+    group({291, 62, 60, 60}, p5_8_tip(3), area(kHeld, CURSOR_HAND, buttons_3_click)),
+    group({390, 62, 60, 60}, p5_8_tip(4), area(kHeld, CURSOR_HAND, buttons_4_click)),
+    group({233, 152, 60, 60}, p5_8_tip(5), area(kHeld, CURSOR_HAND, buttons_5_click)),
+    group({303, 152, 60, 60}, p5_8_tip(6), area(kHeld, CURSOR_HAND, buttons_6_click)),
+    group({400, 152, 60, 60}, p5_8_tip(7), area(kHeld, CURSOR_HAND, buttons_7_click)),
+    group({470, 152, 60, 60}, p5_8_tip(8), area(kHeld, CURSOR_HAND, buttons_8_click)),
+    group({465, 62, 60, 60}, p5_8_tip(9), area(kHeld, CURSOR_HAND, lamp_test_btn_1_click)));
 // clang-format on
 
 Gauge p5_8{p5_8_header, "p5_8", 640, p5_8_elements, p5_8_mouse};

@@ -11,8 +11,6 @@ namespace {
 
 using namespace tarvik::main_view;
 
-constexpr FLAGS32 kHotspot = MOUSE_CLICKS_AND_MOVE;
-
 // clang-format off
 constexpr auto p5_9_elements = elements(
     background(29037),

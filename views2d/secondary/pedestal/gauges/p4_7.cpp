@@ -9,14 +9,6 @@ GAUGEHDR p4_7_header;
 namespace tarvik::pedestal {
 namespace {
 
-constexpr FLAGS32 kClick = MOUSE_CLICKS;                    // left or right click
-constexpr FLAGS32 kHeld = MOUSE_CLICK_DRAG_REPEAT_RELEASE;  // also drag, repeat, release
-constexpr CURSOR_TYPE kHand = CURSOR_HAND;
-constexpr CURSOR_TYPE kUp = CURSOR_UPARROW;
-constexpr CURSOR_TYPE kDown = CURSOR_DOWNARROW;
-constexpr CURSOR_TYPE kLeft = CURSOR_LEFTARROW;
-constexpr CURSOR_TYPE kRight = CURSOR_RIGHTARROW;
-
 // ---- Elements in drawing order -----------------------------------------------------------------
 // clang-format off
 constexpr auto p4_7_elements = elements(

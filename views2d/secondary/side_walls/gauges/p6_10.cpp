@@ -9,8 +9,6 @@ GAUGEHDR p6_10_header;
 namespace tarvik::side_walls {
 namespace {
 
-constexpr FLAGS32 kHeld = MOUSE_CLICK_DRAG_REPEAT_RELEASE;
-
 // Power pairs: unlit set, then lit set.
 // clang-format off
 constexpr auto p6_10_elements = elements(

@@ -10,9 +10,6 @@ GAUGEHDR p6_11_header;
 namespace tarvik::side_walls {
 namespace {
 
-constexpr FLAGS32 kClick = MOUSE_CLICKS;
-constexpr FLAGS32 kHeld = MOUSE_CLICK_DRAG_REPEAT_RELEASE;
-
 // Power pairs: unlit set, then lit set.
 // clang-format off
 constexpr auto p6_11_elements = elements(

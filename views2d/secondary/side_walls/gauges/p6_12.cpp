@@ -8,8 +8,6 @@ GAUGEHDR p6_12_header;
 namespace tarvik::side_walls {
 namespace {
 
-constexpr FLAGS32 kClick = MOUSE_CLICKS;
-
 // clang-format off
 constexpr auto p6_12_elements = elements(
     background(137005),

@@ -13,10 +13,6 @@ GAUGEHDR p6_2_header;
 namespace tarvik::side_walls {
 namespace {
 
-constexpr FLAGS32 kClick = MOUSE_CLICKS;
-constexpr FLAGS32 kHeld = MOUSE_CLICK_DRAG_REPEAT_RELEASE;
-constexpr CURSOR_TYPE kHand = CURSOR_HAND;
-
 // Artwork-set pairs: set A, then set B.
 // clang-format off
 constexpr auto p6_2_elements = elements(

@@ -10,8 +10,6 @@ GAUGEHDR p6_4_header;
 namespace tarvik::side_walls {
 namespace {
 
-constexpr FLAGS32 kClick = MOUSE_CLICKS;
-
 // clang-format off
 constexpr auto p6_4_elements = elements(
     background(17013),

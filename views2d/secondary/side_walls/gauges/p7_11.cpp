@@ -9,8 +9,6 @@ GAUGEHDR p7_11_header;
 namespace tarvik::side_walls {
 namespace {
 
-constexpr FLAGS32 kHeld = MOUSE_CLICK_DRAG_REPEAT_RELEASE;
-
 // Power pairs: unlit set, then lit set.
 // clang-format off
 constexpr auto p7_11_elements = elements(

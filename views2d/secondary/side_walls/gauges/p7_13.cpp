@@ -8,8 +8,6 @@ GAUGEHDR p7_13_header;
 namespace tarvik::side_walls {
 namespace {
 
-constexpr FLAGS32 kClick = MOUSE_CLICKS;
-
 // clang-format off
 constexpr auto p7_13_elements = elements(
     background(125013),

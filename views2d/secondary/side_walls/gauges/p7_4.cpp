@@ -56,8 +56,6 @@ constexpr NONLINEARITY pressurization_start_scale[] = {
 constexpr auto left_dial = needle_geometry({156, 318}, {5, 9}, 18, differential_pressure_scale);
 constexpr auto right_dial = needle_geometry({391, 329}, {4, 9}, 18, pressurization_start_scale);
 
-constexpr FLAGS32 kHeld = MOUSE_CLICK_DRAG_REPEAT_RELEASE;
-
 // clang-format off
 constexpr auto p7_4_elements = elements(
     background(25017),

@@ -10,9 +10,6 @@ GAUGEHDR p7_6_header;
 namespace tarvik::side_walls {
 namespace {
 
-constexpr FLAGS32 kClick = MOUSE_CLICKS;
-constexpr FLAGS32 kHeld = MOUSE_CLICK_DRAG_REPEAT_RELEASE;
-
 // Power pairs: unlit set, then lit set.
 // clang-format off
 constexpr auto p7_6_elements = elements(

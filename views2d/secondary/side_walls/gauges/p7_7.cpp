@@ -11,8 +11,6 @@ GAUGEHDR p7_7_header;
 namespace tarvik::side_walls {
 namespace {
 
-constexpr FLAGS32 kClick = MOUSE_CLICKS;
-
 // clang-format off
 constexpr auto p7_7_elements = elements(
     background(25029),
