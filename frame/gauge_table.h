@@ -337,6 +337,16 @@ constexpr MouseRows<sizeof...(Items) + 2> group(PIXBOX box, const Items&... item
           end_marker()};
 }
 
+// Several groups in list order as one piece, for a control block that more than one
+// gauge lists; mouse_list takes it like a single group.
+template <class... Groups>
+constexpr auto mouse_groups(const Groups&... groups) {
+  MouseRows<(std::tuple_size_v<Groups> + ...)> out{};
+  std::size_t at = 0;
+  (detail::append(out, at, groups), ...);
+  return out;
+}
+
 // A tiled view's whole-gauge hover-clear area.
 constexpr MouseRows<3> whole_gauge_hover(PIXBOX box, PMOUSE_FUNCTION hover_clear_callback) {
   return group(box, area(MOUSE_MOVE, CURSOR_NONE, hover_clear_callback));
@@ -345,12 +355,8 @@ constexpr MouseRows<3> whole_gauge_hover(PIXBOX box, PMOUSE_FUNCTION hover_clear
 // The list: an empty parent at (0, 0), the groups in list order, an end marker.
 template <class... Groups>
 constexpr auto mouse_list(const Groups&... groups) {
-  MouseRows<(std::tuple_size_v<Groups> + ...) + 2> out{};
-  std::size_t at = 0;
-  out[at++] = rect(MOUSE_RECT_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, nullptr);
-  (detail::append(out, at, groups), ...);
-  out[at++] = end_marker();
-  return out;
+  return mouse_groups(MouseRows<1>{rect(MOUSE_RECT_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, nullptr)},
+                      groups..., MouseRows<1>{end_marker()});
 }
 
 // ---- The gauge ---------------------------------------------------------------------------
