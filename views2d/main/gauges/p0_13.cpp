@@ -9,12 +9,16 @@ GAUGEHDR p0_13_header;
 namespace tarvik::main_view {
 namespace {
 
-constexpr auto upper_hour_hand = needle_geometry({181, 106}, {6, 6}, 18);
-constexpr auto upper_minute_hand = needle_geometry({181, 106}, {6, 6}, 18);
-constexpr auto lower_hand = needle_geometry({181, 220}, {15, 6}, 18);
-constexpr auto main_hand_2 = needle_geometry({181, 163}, {3, 12}, 18);
-constexpr auto main_hand_1 = needle_geometry({181, 163}, {5, 12}, 18);
-constexpr auto main_hand_0 = needle_geometry({181, 163}, {11, 13}, 18);
+// The enlarged clock's chronograph and hands.
+constexpr ClockFace kEnlargedClock = {
+    .chronograph = {165, 246},
+    .upper_hour_hand = needle_geometry({181, 106}, {6, 6}, 18),
+    .upper_minute_hand = needle_geometry({181, 106}, {6, 6}, 18),
+    .lower_hand = needle_geometry({181, 220}, {15, 6}, 18),
+    .main_hand_2 = needle_geometry({181, 163}, {3, 12}, 18),
+    .main_hand_1 = needle_geometry({181, 163}, {5, 12}, 18),
+    .main_hand_0 = needle_geometry({181, 163}, {11, 13}, 18),
+};
 
 // clang-format off
 constexpr auto p0_13_tip = tooltip_table(rd_APBCLOCK_tip, btn_APBCLOCK7_tip, btn_APBCLOCK8_tip);
@@ -22,13 +26,7 @@ constexpr auto p0_13_tip = tooltip_table(rd_APBCLOCK_tip, btn_APBCLOCK7_tip, btn
 constexpr auto p0_13_elements = elements(
     background(23000),
     lit_picture(23000),
-    icon(23010, {165, 246}, 12, press_count_APBCLOCK7_img),
-    needle_variants(23030, upper_hour_hand, clock_hour_hand),
-    needle_variants(23034, upper_minute_hand, clock_minute_hand),
-    needle_variants(23038, lower_hand, readings_3_needle),
-    needle_variants(23042, main_hand_2, readings_2_needle),
-    needle_variants(23046, main_hand_1, rd_APBCLOCK_needle),
-    needle_variants(23050, main_hand_0, readings_0_needle),
+    clock_face_elements(kEnlargedClock, 23010),
     lit_picture(23060, {26, 213}),
     lit_picture(23064, {303, 213}));
 

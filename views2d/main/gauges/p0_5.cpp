@@ -10,13 +10,8 @@ GAUGEHDR p0_5_header;
 namespace tarvik::main_view {
 namespace {
 
-// Hands: centre on the dial, pivot in the hand's picture, turning rate.
-constexpr auto upper_hour_hand = needle_geometry({228, 97}, {2, 2}, 18);
-constexpr auto upper_minute_hand = needle_geometry({228, 97}, {1, 3}, 18);
-constexpr auto lower_hand = needle_geometry({226, 149}, {7, 2}, 18);
-constexpr auto main_hand_2 = needle_geometry({227, 123}, {2, 6}, 18);
-constexpr auto main_hand_1 = needle_geometry({227, 123}, {3, 5}, 18);
-constexpr auto main_hand_0 = needle_geometry({227, 123}, {3, 5}, 18);
+// The clock at its place on the overhead edge.
+constexpr PIXPOINT kClockOrigin = {149, 56};
 
 // clang-format off
 constexpr auto p0_5_tip = tooltip_table(
@@ -30,14 +25,8 @@ constexpr auto p0_5_tip = tooltip_table(
 constexpr auto p0_5_elements = elements(
     background(15000),
     lit_picture(15001),
-    icon(15010, {212, 163}, 12, press_count_APBCLOCK7_img),
-    needle_variants(15030, upper_hour_hand, clock_hour_hand),
-    needle_variants(15034, upper_minute_hand, clock_minute_hand),
-    needle_variants(15038, lower_hand, readings_3_needle),
-    needle_variants(15042, main_hand_2, readings_2_needle),
-    needle_variants(15046, main_hand_1, rd_APBCLOCK_needle),
-    needle_variants(15050, main_hand_0, readings_0_needle),
-    lit_picture(15060, {149, 56}),
+    clock_face_elements(overhead_edge_clock(kClockOrigin), 15010),
+    lit_picture(15060, kClockOrigin),
     icon(15100, {152, 142}, 8, btn_APBCLOCK7_img),
     icon(15108, {281, 143}, 8, btn_APBCLOCK8_img),
     icon(15116, {67, 0}, 8, lamp_test_btn_1_img),

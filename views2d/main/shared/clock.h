@@ -3,6 +3,7 @@
 // in its pop-up, in the co-pilot view and in the virtual cockpit.
 #pragma once
 
+#include "gauge_table.h"
 #include "kinds.h"
 #include "panel_windows.h"
 
@@ -58,5 +59,39 @@ inline constexpr auto toggle_window_10019 = toggle_window<WINDOW_CLOCK>;
 inline constexpr auto btn_APBCLOCK7_tip = text_tip<rec::buttons(0)>;
 inline constexpr auto btn_APBCLOCK8_tip = text_tip<rec::buttons(1)>;
 inline constexpr auto rd_APBCLOCK_tip = text_tip<rec::readings(1)>;
+
+// ---- The clock face's rows ------------------------------------------------------------------
+// Where a gauge draws the chronograph and the hands: each hand's centre on the gauge, pivot in
+// its picture and turning rate.
+struct ClockFace {
+  PIXPOINT chronograph;
+  NeedleGeometry upper_hour_hand, upper_minute_hand, lower_hand;
+  NeedleGeometry main_hand_2, main_hand_1, main_hand_0;
+};
+
+// The clock on the overhead panel's edge, as the main view and the co-pilot view show it:
+// `origin` is the corner of the clock's 130 x 130 box.
+constexpr ClockFace overhead_edge_clock(PIXPOINT origin) {
+  const auto at = [origin](int x, int y) { return PIXPOINT{origin.x + x, origin.y + y}; };
+  return {at(63, 107),
+          needle_geometry(at(79, 41), {2, 2}, 18),
+          needle_geometry(at(79, 41), {1, 3}, 18),
+          needle_geometry(at(77, 93), {7, 2}, 18),
+          needle_geometry(at(78, 67), {2, 6}, 18),
+          needle_geometry(at(78, 67), {3, 5}, 18),
+          needle_geometry(at(78, 67), {3, 5}, 18)};
+}
+
+// The chronograph, then each hand at its four lighting levels; the gauge's clock bitmaps start
+// at `bitmaps` with the chronograph's, the hands' at bitmaps + 20.
+constexpr auto clock_face_elements(const ClockFace& face, ID bitmaps) {
+  return elements(icon(bitmaps, face.chronograph, 12, press_count_APBCLOCK7_img),
+                  needle_variants(bitmaps + 20, face.upper_hour_hand, clock_hour_hand),
+                  needle_variants(bitmaps + 24, face.upper_minute_hand, clock_minute_hand),
+                  needle_variants(bitmaps + 28, face.lower_hand, readings_3_needle),
+                  needle_variants(bitmaps + 32, face.main_hand_2, readings_2_needle),
+                  needle_variants(bitmaps + 36, face.main_hand_1, rd_APBCLOCK_needle),
+                  needle_variants(bitmaps + 40, face.main_hand_0, readings_0_needle));
+}
 
 }  // namespace tarvik::main_view

@@ -14,13 +14,8 @@ namespace {
 
 using namespace main_view;
 
-// Hands: centre on the clock (box at (130, 53)), pivot in the hand's picture, rate.
-constexpr auto upper_hour_hand = needle_geometry({209, 94}, {2, 2}, 18);
-constexpr auto upper_minute_hand = needle_geometry({209, 94}, {1, 3}, 18);
-constexpr auto lower_hand = needle_geometry({207, 146}, {7, 2}, 18);
-constexpr auto main_hand_2 = needle_geometry({208, 120}, {2, 6}, 18);
-constexpr auto main_hand_1 = needle_geometry({208, 120}, {3, 5}, 18);
-constexpr auto main_hand_0 = needle_geometry({208, 120}, {3, 5}, 18);
+// The overhead edge's clock at its place on this strip.
+constexpr PIXPOINT kClockOrigin = {130, 53};
 
 // clang-format off
 constexpr auto p1_1_elements = elements(
@@ -45,15 +40,9 @@ constexpr auto p1_1_elements = elements(
     icon(31220, {94, 0}, 12, lamp_shown_1_lamp),
     icon(31232, {49, 0}, 12, lamp_shown_0_lamp),
     // the clock
-    icon(31300, {193, 160}, 12, press_count_APBCLOCK7_img),
-    needle_variants(31320, upper_hour_hand, clock_hour_hand),
-    needle_variants(31324, upper_minute_hand, clock_minute_hand),
-    needle_variants(31328, lower_hand, readings_3_needle),
-    needle_variants(31332, main_hand_2, readings_2_needle),
-    needle_variants(31336, main_hand_1, rd_APBCLOCK_needle),
-    needle_variants(31340, main_hand_0, readings_0_needle),
+    clock_face_elements(overhead_edge_clock(kClockOrigin), 31300),
     icon(31350, {462, 82}, 1, hover_p1_2_img),
-    lit_picture(31360, {130, 53}),
+    lit_picture(31360, kClockOrigin),
     icon(31370, {121, 142}, 8, btn_APBCLOCK7_img),
     icon(31378, {250, 143}, 8, btn_APBCLOCK8_img));
 
