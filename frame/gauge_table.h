@@ -26,6 +26,16 @@
 
 namespace tarvik {
 
+// ---- Placing -----------------------------------------------------------------------------
+
+// A point or box of rows that several gauges list alike, each placing them by its `origin`.
+constexpr PIXPOINT placed(PIXPOINT origin, PIXPOINT point) {
+  return {origin.x + point.x, origin.y + point.y};
+}
+constexpr PIXBOX placed_box(PIXPOINT origin, PIXBOX box) {
+  return {origin.x + box.x, origin.y + box.y, box.width, box.height};
+}
+
 // ---- Elements --------------------------------------------------------------------------
 
 constexpr FLAGS32 kPictureFlags = IMAGE_USE_TRANSPARENCY | IMAGE_USE_ERASE;  // 0x3

@@ -72,14 +72,13 @@ struct ClockFace {
 // The clock on the overhead panel's edge, as the main view and the co-pilot view show it:
 // `origin` is the corner of the clock's 130 x 130 box.
 constexpr ClockFace overhead_edge_clock(PIXPOINT origin) {
-  const auto at = [origin](int x, int y) { return PIXPOINT{origin.x + x, origin.y + y}; };
-  return {at(63, 107),
-          needle_geometry(at(79, 41), {2, 2}, 18),
-          needle_geometry(at(79, 41), {1, 3}, 18),
-          needle_geometry(at(77, 93), {7, 2}, 18),
-          needle_geometry(at(78, 67), {2, 6}, 18),
-          needle_geometry(at(78, 67), {3, 5}, 18),
-          needle_geometry(at(78, 67), {3, 5}, 18)};
+  return {placed(origin, {63, 107}),
+          needle_geometry(placed(origin, {79, 41}), {2, 2}, 18),
+          needle_geometry(placed(origin, {79, 41}), {1, 3}, 18),
+          needle_geometry(placed(origin, {77, 93}), {7, 2}, 18),
+          needle_geometry(placed(origin, {78, 67}), {2, 6}, 18),
+          needle_geometry(placed(origin, {78, 67}), {3, 5}, 18),
+          needle_geometry(placed(origin, {78, 67}), {3, 5}, 18)};
 }
 
 // The chronograph, then each hand at its four lighting levels; the gauge's clock bitmaps start

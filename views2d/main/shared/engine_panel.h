@@ -102,7 +102,7 @@ inline constexpr auto rd_Pri42_3_tip = text_tip<rec::readings(13)>;
 // then its cap. `origin` places the chain on the gauge (the captain's panel at (0, 0)) and
 // `bitmaps` is the gauge's bitmap block: variant k of an element uses its bitmap + k.
 namespace engine_panel_layout {
-constexpr PIXPOINT at(PIXPOINT origin, int x, int y) { return {origin.x + x, origin.y + y}; }
+constexpr PIXPOINT at(PIXPOINT origin, int x, int y) { return placed(origin, {x, y}); }
 
 template <std::size_t N>
 constexpr NeedleGeometry dial(PIXPOINT origin, int x, int y, PIXPOINT pivot,

@@ -184,36 +184,28 @@ inline constexpr auto stp_APB01_2_tip = text_tip<stp_APB01_2>;
 // ---- The controller's table rows ---------------------------------------------------------------
 // The pedestal view and the pop-up list the controller alike; `origin` places it on the gauge (the
 // pop-up's at (0, 0)).
-namespace autopilot_controller_layout {
-constexpr PIXPOINT at(PIXPOINT origin, int x, int y) { return {origin.x + x, origin.y + y}; }
-constexpr PIXBOX box(PIXPOINT origin, int x, int y, int width, int height) {
-  return {origin.x + x, origin.y + y, width, height};
-}
-}  // namespace autopilot_controller_layout
 
 // The toggles, engage buttons, lamps and lever, drawn before anything beside the controller.
 constexpr auto autopilot_controller_elements(PIXPOINT origin) {
-  using namespace autopilot_controller_layout;
   // clang-format off
   return elements(
-      icon(1017, at(origin, 19, 127), 8, sw_P4_019A_img),
-      icon(1009, at(origin, 254, 127), 8, sw_P4_020A_img),
-      icon(13025, at(origin, 46, 65), 8, lamp_shown_42_lamp),
-      icon(5009, at(origin, 138, 65), 8, sw_APB01_3_img),
-      icon(5017, at(origin, 220, 76), 8, sw_APB03_img),
-      icon(13169, at(origin, 259, 17), 12, lamp_shown_41_lamp),
-      icon(21181, at(origin, 157, 0), 12, sw_Cnc28_1_img));
+      icon(1017, placed(origin, {19, 127}), 8, sw_P4_019A_img),
+      icon(1009, placed(origin, {254, 127}), 8, sw_P4_020A_img),
+      icon(13025, placed(origin, {46, 65}), 8, lamp_shown_42_lamp),
+      icon(5009, placed(origin, {138, 65}), 8, sw_APB01_3_img),
+      icon(5017, placed(origin, {220, 76}), 8, sw_APB03_img),
+      icon(13169, placed(origin, {259, 17}), 12, lamp_shown_41_lamp),
+      icon(21181, placed(origin, {157, 0}), 12, sw_Cnc28_1_img));
   // clang-format on
 }
 
 // The turn knob and pitch wheel, one picture for each part of the wheel held; drawn last.
 constexpr auto turn_knob_elements(PIXPOINT origin) {
-  using namespace autopilot_controller_layout;
   // clang-format off
   return elements(
-      icon(29201, at(origin, 104, 131), 100, turn_knob_img<pitch_wheel_upper>),
-      icon(29101, at(origin, 104, 131), 100, turn_knob_img<pitch_wheel_lower>),
-      icon(29001, at(origin, 104, 131), 100, turn_knob_img<pitch_wheel_rest>));
+      icon(29201, placed(origin, {104, 131}), 100, turn_knob_img<pitch_wheel_upper>),
+      icon(29101, placed(origin, {104, 131}), 100, turn_knob_img<pitch_wheel_lower>),
+      icon(29001, placed(origin, {104, 131}), 100, turn_knob_img<pitch_wheel_rest>));
   // clang-format on
 }
 
@@ -227,27 +219,25 @@ struct AutopilotControllerTips {
 };
 
 constexpr auto autopilot_controller_groups(PIXPOINT origin, const AutopilotControllerTips& tip) {
-  using namespace autopilot_controller_layout;
   // clang-format off
   return mouse_groups(
-      group(box(origin, 259, 17, 65, 59), tip.lamp_button, area(kClick, kHand, extra_1_click)),
-      group(box(origin, 46, 65, 67, 62), tip.lamp),
-      group(box(origin, 157, 0, 106, 98), tip.lever,
+      group(placed_box(origin, {259, 17, 65, 59}), tip.lamp_button, area(kClick, kHand, extra_1_click)),
+      group(placed_box(origin, {46, 65, 67, 62}), tip.lamp),
+      group(placed_box(origin, {157, 0, 106, 98}), tip.lever,
             area_at({0, 0, 53, 98}, kHeld, kLeft, sw_Cnc28_1_left_click),
             area_at({53, 0, 53, 98}, kHeld, kRight, sw_Cnc28_1_right_click)),
-      group(box(origin, 19, 127, 73, 109), tip.toggles[0], area(kClick, kHand, sw_P4_019A_click)),
-      group(box(origin, 254, 127, 83, 109), tip.toggles[1], area(kClick, kHand, sw_P4_020A_click)),
-      group(box(origin, 138, 65, 67, 62), tip.engage_buttons[0], area(kHeld, kHand, sw_APB01_3_click)),
-      group(box(origin, 220, 76, 81, 51), tip.engage_buttons[1], area(kHeld, kHand, sw_APB03_click)));
+      group(placed_box(origin, {19, 127, 73, 109}), tip.toggles[0], area(kClick, kHand, sw_P4_019A_click)),
+      group(placed_box(origin, {254, 127, 83, 109}), tip.toggles[1], area(kClick, kHand, sw_P4_020A_click)),
+      group(placed_box(origin, {138, 65, 67, 62}), tip.engage_buttons[0], area(kHeld, kHand, sw_APB01_3_click)),
+      group(placed_box(origin, {220, 76, 81, 51}), tip.engage_buttons[1], area(kHeld, kHand, sw_APB03_click)));
   // clang-format on
 }
 
 // The knob's sides turn it a detent and its centre brings it back; the wheel's parts above and
 // below the knob roll it.
 constexpr auto turn_knob_group(PIXPOINT origin, Tip tip) {
-  using namespace autopilot_controller_layout;
   // clang-format off
-  return group(box(origin, 104, 131, 140, 140), tip,
+  return group(placed_box(origin, {104, 131, 140, 140}), tip,
                area_at({46, 0, 46, 46}, kHeld, kUp, pitch_wheel_click<pitch_wheel_upper>),
                area_at({46, 94, 46, 46}, kHeld, kDown, pitch_wheel_click<pitch_wheel_lower>),
                area_at({0, 46, 46, 46}, kHeld, kLeft, turn_knob_click<-1>),
