@@ -4,6 +4,7 @@
 // co-pilot's engine panel is built from the same callbacks and scales.
 #pragma once
 
+#include "flight_instruments.h"
 #include "gauge_table.h"
 #include "kinds.h"
 #include "lamp.h"
@@ -165,6 +166,93 @@ constexpr auto engine_instrument_elements(PIXPOINT origin, ID bitmaps) {
                   engine_speed_layer(origin, bitmaps, 1), engine_speed_layer(origin, bitmaps, 0),
                   triple_gauge_layer(origin, bitmaps, 3), triple_gauge_layer(origin, bitmaps, 2),
                   triple_gauge_layer(origin, bitmaps, 1), triple_gauge_layer(origin, bitmaps, 0));
+}
+
+// ---- The rest of the panel's table rows -----------------------------------------------------
+// Both centre engine panels list the panel alike, placed by `origin` and drawn from the gauge's
+// bitmap block `bitmaps` like the engine instruments.
+
+// The tooltip table: the gauge's two view hotspots (1, 2), then the panel's push button and lamp
+// test (3, 4), lamps (5-16) and dials (17-27).
+using EnginePanelTooltips = TooltipTable<27>;
+constexpr EnginePanelTooltips engine_panel_tooltips(PTOOLTIP_TEXT_CALLBACK first_hotspot,
+                                                    PTOOLTIP_TEXT_CALLBACK second_hotspot) {
+  // clang-format off
+  return tooltip_table(
+      first_hotspot, second_hotspot, btn_Pri40_tip, lamp_test_btn_2_tip,  // 1-4
+      tsig_TBL51_tip, tsig_TBL52_tip, tsig_TBL53_tip, tsig_TBL15_tip,      // 5-8
+      l2sig_Pri35_1_tip, l2sig_Pri35_2_tip, l2sig_Pri35_3_tip, l2sig_Pri35_4_tip,  // 9-16
+      l2sig_Pri35_5_tip, l2sig_Pri35_6_tip, l2sig_Pri35_7_tip, l2sig_Pri35_8_tip,
+      rd_PRI_COV_STAB_tip, rd_PRI_COV_FLAPS_tip,          // 17, 18
+      readings_23_tip, readings_24_tip, readings_25_tip,  // 19-21
+      rd_Pri41_1_tip, rd_Pri41_2_tip, rd_Pri41_3_tip,     // 22-24
+      rd_Pri42_1_tip, rd_Pri42_2_tip, rd_Pri42_3_tip);    // 25-27
+  // clang-format on
+}
+
+// The push button, the fire and warning lamps, the gear and flap warning panel, the stabiliser
+// and flap dials with their caps, then the engine instruments. The flaps' needle is the gauge's
+// own: the co-pilot's shows the flaps also without instrument power.
+constexpr auto engine_panel_elements(PIXPOINT origin, ID bitmaps,
+                                     const std::array<PELEMENT_CALLBACK, 4>& flaps_needle) {
+  // clang-format off
+  return elements(
+      icon(bitmaps + 20, placed(origin, {3, 361}), 8, btn_Pri40_img),
+      icon(bitmaps + 30, placed(origin, {365, 338}), 12, tshw_TBL15_lamp),
+      icon(bitmaps + 42, placed(origin, {365, 291}), 12, tshw_TBL53_lamp),
+      icon(bitmaps + 54, placed(origin, {365, 245}), 12, tshw_TBL52_lamp),
+      icon(bitmaps + 66, placed(origin, {3, 244}), 12, tshw_TBL51_lamp),
+      icon(bitmaps + 100, placed(origin, {232, 233}), 12, l2shw_Pri35_8_lamp),
+      icon(bitmaps + 112, placed(origin, {208, 222}), 12, l2shw_Pri35_7_lamp),
+      icon(bitmaps + 124, placed(origin, {187, 233}), 12, l2shw_Pri35_6_lamp),
+      icon(bitmaps + 136, placed(origin, {253, 199}), 12, l2shw_Pri35_5_lamp),
+      icon(bitmaps + 148, placed(origin, {232, 199}), 12, l2shw_Pri35_4_lamp),
+      icon(bitmaps + 160, placed(origin, {208, 192}), 12, l2shw_Pri35_3_lamp),
+      icon(bitmaps + 172, placed(origin, {187, 199}), 12, l2shw_Pri35_2_lamp),
+      icon(bitmaps + 184, placed(origin, {139, 199}), 12, l2shw_Pri35_1_lamp),
+      needle_variants(bitmaps + 200, stabiliser_dial(origin), rd_PRI_COV_STAB_needle),
+      lit_picture(bitmaps + 210, placed(origin, {70, 211})),
+      needle_variants(bitmaps + 220, flaps_dial(origin), flaps_needle),
+      lit_picture(bitmaps + 230, placed(origin, {302, 209})),
+      engine_instrument_elements(origin, bitmaps));
+  // clang-format on
+}
+
+// The dials' tooltip groups.
+constexpr auto engine_panel_dial_labels(PIXPOINT origin, const EnginePanelTooltips& tip) {
+  // clang-format off
+  return mouse_groups(
+      group(placed_box(origin, {68, 209, 60, 60}), tip(17)),
+      group(placed_box(origin, {300, 209, 60, 60}), tip(18)),
+      group(placed_box(origin, {69, 304, 80, 80}), tip(19)),
+      group(placed_box(origin, {173, 304, 80, 80}), tip(20)),
+      group(placed_box(origin, {280, 304, 80, 80}), tip(21)),
+      group(placed_box(origin, {-3, 393, 140, 140}), tip(22)),
+      group(placed_box(origin, {143, 393, 140, 140}), tip(23)),
+      group(placed_box(origin, {291, 393, 140, 140}), tip(24)),
+      group(placed_box(origin, {-3, 555, 140, 140}), tip(25)),
+      group(placed_box(origin, {144, 555, 140, 140}), tip(26)),
+      group(placed_box(origin, {291, 555, 140, 140}), tip(27)));
+  // clang-format on
+}
+
+// The lamps' tooltip groups: the fire and warning lamps, then the gear and flap warning panel.
+constexpr auto engine_panel_lamp_labels(PIXPOINT origin, const EnginePanelTooltips& tip) {
+  // clang-format off
+  return mouse_groups(
+      group(placed_box(origin, {3, 245, 64, 46}), tip(5)),
+      group(placed_box(origin, {365, 245, 65, 46}), tip(6)),
+      group(placed_box(origin, {365, 291, 65, 47}), tip(7)),
+      group(placed_box(origin, {365, 338, 65, 48}), tip(8)),
+      group(placed_box(origin, {139, 199, 48, 36}), tip(9)),
+      group(placed_box(origin, {187, 199, 21, 34}), tip(10)),
+      group(placed_box(origin, {208, 192, 24, 30}), tip(11)),
+      group(placed_box(origin, {232, 199, 21, 34}), tip(12)),
+      group(placed_box(origin, {253, 199, 43, 34}), tip(13)),
+      group(placed_box(origin, {187, 233, 21, 26}), tip(14)),
+      group(placed_box(origin, {208, 222, 24, 37}), tip(15)),
+      group(placed_box(origin, {232, 233, 21, 26}), tip(16)));
+  // clang-format on
 }
 
 }  // namespace tarvik::main_view
