@@ -41,6 +41,7 @@ constexpr PIXBOX placed_box(PIXPOINT origin, PIXBOX box) {
 constexpr FLAGS32 kPictureFlags = IMAGE_USE_TRANSPARENCY | IMAGE_USE_ERASE;  // 0x3
 constexpr FLAGS32 kNeedleFlags = kPictureFlags | IMAGE_BILINEAR_COLOR;       // 0x83
 constexpr FLAGS32 kTextFlags = kPictureFlags | IMAGE_USE_BRIGHT;             // 0x7
+constexpr FLAGS32 kOverlayFlags = IMAGE_USE_ALPHA | kPictureFlags;  // 0x2003: blended by its alpha
 
 template <std::size_t N>
 using ElementRows = std::array<ELEMENT_HEADER, N>;

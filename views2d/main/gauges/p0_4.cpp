@@ -65,8 +65,6 @@ constexpr auto attitude_ball = needle_geometry({257, 90}, {-205, 6}, 18);
 constexpr auto attitude_symbol = needle_geometry({257, 232}, {60, 10}, 18);
 constexpr auto attitude_pointer = needle_geometry({257, 232}, {70, 3}, 6);
 
-constexpr FLAGS32 kOverlayFlags = IMAGE_USE_ALPHA | kPictureFlags;  // 0x2003
-
 // ---- Elements in drawing order -----------------------------------------------------------------
 // clang-format off
 constexpr auto p0_4_elements = elements(
