@@ -60,10 +60,14 @@ void switch_click(AircraftState& s, FLAGS32 flags) {
 }
 }  // namespace bodies
 
+// Breaker k's picture: bright by the lighting, frame 2 x lighting + position.
+template <int K>
+constexpr PELEMENT_CALLBACK switch_frame_cb = control_picture<breaker(K), 2>;
+
 // Breaker k: its picture (8 frames from bitmap 993 + 8k), its box and tooltip.
 template <int K>
 constexpr ELEMENT_HEADER breaker_picture() {
-  return icon(993 + 8 * K, breaker_place(K), 8, control_picture<breaker(K), 2>);
+  return icon(993 + 8 * K, breaker_place(K), 8, switch_frame_cb<K>);
 }
 
 template <std::size_t... I>
