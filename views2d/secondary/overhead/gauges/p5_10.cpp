@@ -28,7 +28,7 @@ constexpr auto p5_10_tip = tooltip_table(
 
 // The hover-clear area reaches past the gauge's right edge, where nothing lies.
 constexpr auto p5_10_mouse = mouse_list(
-    whole_gauge_hover({0, 0, 523, 211}, clear_overhead_highlights),
+    whole_gauge_hover({0, 0, 523, 211}, hover_clear),
     group({343, 117, 81, 80}, p5_10_tip(5), area(kHotspot, CURSOR_HAND, hover_p5_3_click)),
     group({48, 55, 70, 90}, p5_10_tip(1)),
     group({129, 55, 70, 90}, p5_10_tip(2)),

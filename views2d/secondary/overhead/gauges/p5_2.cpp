@@ -25,7 +25,7 @@ constexpr auto p5_2_tip = tooltip_table(
     lsig_lmp03_tip);
 
 constexpr auto p5_2_mouse = mouse_list(
-    whole_gauge_hover({0, 0, 248, 276}, clear_overhead_highlights),
+    whole_gauge_hover({0, 0, 248, 276}, hover_clear),
     group({0, 18, 80, 95}, p5_2_tip(4)),
     group({87, 18, 80, 95}, p5_2_tip(5)),
     group({165, 18, 80, 95}, p5_2_tip(6)),

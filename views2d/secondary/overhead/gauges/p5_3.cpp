@@ -20,7 +20,7 @@ constexpr auto p5_3_elements = elements(
 constexpr auto p5_3_tip = tooltip_table(sw_P5_011A_tip, sw_P5_012A_tip, sw_P5_013A_tip);
 
 constexpr auto p5_3_mouse = mouse_list(
-    whole_gauge_hover({0, 0, 662, 276}, clear_overhead_highlights),
+    whole_gauge_hover({0, 0, 662, 276}, hover_clear),
     group({268, 68, 64, 193}, p5_3_tip(1), area(kClick, CURSOR_HAND, sw_P5_011A_click)),
     group({332, 68, 83, 193}, p5_3_tip(2), area(kClick, CURSOR_HAND, sw_P5_012A_click)),
     group({415, 68, 75, 193}, p5_3_tip(3), area(kClick, CURSOR_HAND, sw_P5_013A_click)));

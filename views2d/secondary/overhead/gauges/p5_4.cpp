@@ -41,7 +41,7 @@ constexpr auto p5_4_tip = tooltip_table(
     switches_87_tip, stp_Ovc04_1_tip, stp_Ovc04_2_tip, sw_P5_014A_tip);
 
 constexpr auto p5_4_mouse = mouse_list(
-    whole_gauge_hover({0, 0, 815, 361}, clear_overhead_highlights),
+    whole_gauge_hover({0, 0, 815, 361}, hover_clear),
     group({117, 224, 117, 76}, p5_4_tip(4), area(kClick, CURSOR_HAND, sw_P5_014A_click)),
     group({670, 179, 80, 55}, p5_4_tip(2),
           area_at({0, 0, 40, 55}, kClick, CURSOR_DOWNARROW, com1_right_knob_down),

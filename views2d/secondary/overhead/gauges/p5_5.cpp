@@ -41,7 +41,7 @@ constexpr auto p5_5_tip = tooltip_table(
     switches_88_tip, stp_Ovc05_1_tip, stp_Ovc05_2_tip, sw_P5_015A_tip);
 
 constexpr auto p5_5_mouse = mouse_list(
-    whole_gauge_hover({0, 0, 785, 361}, clear_overhead_highlights),
+    whole_gauge_hover({0, 0, 785, 361}, hover_clear),
     group({582, 224, 117, 76}, p5_5_tip(4), area(kClick, CURSOR_HAND, sw_P5_015A_click)),
     group({420, 179, 80, 55}, p5_5_tip(2),
           area_at({0, 0, 40, 55}, kClick, CURSOR_DOWNARROW, com2_right_knob_down),

@@ -56,7 +56,7 @@ constexpr auto p5_6_tip = tooltip_table(
     sel_Ovc08_6_tip, sel_Ovc08_7_tip, selectors_25_tip, selectors_27_tip, rd_Ovc08_tip);
 
 constexpr auto p5_6_mouse = mouse_list(
-    whole_gauge_hover({0, 0, 815, 352}, clear_overhead_highlights),
+    whole_gauge_hover({0, 0, 815, 352}, hover_clear),
     group({393, 32, 110, 77}, p5_6_tip(10)),
     group({511, 72, 128, 96}, p5_6_tip(3),
           area_at({0, 0, 64, 96}, kClick, kDown, sel_Ovc08_1_down),

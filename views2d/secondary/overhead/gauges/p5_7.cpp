@@ -57,7 +57,7 @@ constexpr auto p5_7_tip = tooltip_table(
     sel_Ovc09_6_tip, sel_Ovc09_7_tip, selectors_26_tip, selectors_28_tip, rd_Ovc09_tip);
 
 constexpr auto p5_7_mouse = mouse_list(
-    whole_gauge_hover({0, 0, 785, 352}, clear_overhead_highlights),
+    whole_gauge_hover({0, 0, 785, 352}, hover_clear),
     group({55, 29, 110, 77}, p5_7_tip(10)),
     group({280, 72, 128, 96}, p5_7_tip(3),
           area_at({0, 0, 64, 96}, kClick, kDown, sel_Ovc09_1_down),

@@ -33,7 +33,7 @@ constexpr auto p5_8_tip = tooltip_table(
     buttons_7_tip, buttons_8_tip, lamp_test_btn_1_tip);
 
 constexpr auto p5_8_mouse = mouse_list(
-    whole_gauge_hover({0, 0, 640, 211}, clear_overhead_highlights),
+    whole_gauge_hover({0, 0, 640, 211}, hover_clear),
     group({10, 117, 81, 80}, p5_8_tip(1), area(kHotspot, CURSOR_HAND, hover_p5_1_click)),
     group({215, 62, 60, 60}, p5_8_tip(2), area(kHeld, CURSOR_HAND, buttons_2_click)),
     group({291, 62, 60, 60}, p5_8_tip(3), area(kHeld, CURSOR_HAND, buttons_3_click)),

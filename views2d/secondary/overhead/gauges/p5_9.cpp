@@ -36,7 +36,7 @@ constexpr auto p5_9_tip = tooltip_table(
     hover_p5_2_tip);  // 13
 
 constexpr auto p5_9_mouse = mouse_list(
-    whole_gauge_hover({0, 0, 523, 211}, clear_overhead_highlights),
+    whole_gauge_hover({0, 0, 523, 211}, hover_clear),
     group({170, 131, 105, 73}, p5_9_tip(13), area(kHotspot, CURSOR_HAND, hover_p5_2_click)),
     group({0, 29, 70, 90}, p5_9_tip(1)),
     group({69, 29, 70, 90}, p5_9_tip(2)),

@@ -14,7 +14,7 @@ inline constexpr DoubleRecord hover_p5_1 = rec::values(98);
 inline constexpr DoubleRecord hover_p5_2 = rec::values(99);
 inline constexpr DoubleRecord hover_p5_3 = rec::values(100);
 
-inline constexpr auto clear_overhead_highlights = hover_clear<hover_p5_1, hover_p5_2, hover_p5_3>;
+inline constexpr auto hover_clear = tarvik::hover_clear<hover_p5_1, hover_p5_2, hover_p5_3>;
 
 // ---- Hotspots: each closes the overhead view, then opens its target ----------------------
 inline constexpr auto hover_p5_1_click =
