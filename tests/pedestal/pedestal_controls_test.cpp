@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "autopilot_controller.h"
 #include "module.h"
@@ -218,6 +220,122 @@ TEST_F(PedestalControls, PicturesOfUnreadableValues) {
   state->lamp_signal[42].value = 1;
   EXPECT_EQ(draw(lamp_shown_42_lamp), 3);
   EXPECT_EQ(state->lamp_shown[42].value, kMin);
+}
+
+// ---- Key events against the records written in the same call -----------------------------
+// A stand-in for the host's key services that notes, with each event, what the
+// records that the call writes held when the event arrived.
+struct KeyEventSeen {
+  std::string event;  // "trigger 65697 13597", "send 65570 0"
+  double stop_flags[3];
+  std::int32_t lever;
+};
+std::vector<KeyEventSeen>& seen_events() {
+  static std::vector<KeyEventSeen> seen;
+  return seen;
+}
+void note_key_event(const char* how, ID event, UINT32 value) {
+  const AircraftState& s = *aircraft_state;
+  seen_events().push_back(
+      {std::string(how) + " " + std::to_string(event) + " " + std::to_string(value),
+       {s.values[95].value, s.values[96].value, s.values[97].value},
+       s.switches[68].value});
+}
+ERR FSAPI trigger_noted(ID event, UINT32 value) {
+  note_key_event("trigger", event, value);
+  return 0;
+}
+void FSAPI send_noted(ID event, UINT32 value) { note_key_event("send", event, value); }
+
+class PedestalKeyEvents : public PedestalControls {
+ protected:
+  void SetUp() override {
+    PedestalControls::SetUp();
+    seen_events().clear();
+    services.trigger_key_event = trigger_noted;
+    services.send_key_event = send_noted;
+    ImportTable.PANELSentry.fnptr = &services;
+  }
+  void TearDown() override {
+    ImportTable.PANELSentry.fnptr = nullptr;
+    PedestalControls::TearDown();
+  }
+  void set_stop_flags(double engine1, double engine2, double engine3) {
+    state->values[95].value = state->values[95].previous = engine1;
+    state->values[96].value = state->values[96].previous = engine2;
+    state->values[97].value = state->values[97].previous = engine3;
+  }
+  PANELS services{};
+};
+
+TEST_F(PedestalKeyEvents, ThrottleRowsWriteTheStopFlagsBeforeTheEvent) {
+  struct Case {
+    PMOUSE_FUNCTION box;
+    FLAGS32 flags;
+    const char* event;
+    double flags_at_event[3];  // from stop flags 1, 1, 1
+  };
+  const Case cases[] = {
+      {throttle_row_click<throttle_nominal, 2>, kLeft, "trigger 65697 13597", {0, 0, 0}},
+      {throttle_row_click<throttle_085_nominal, 1>, kLeft, "trigger 65697 10976", {0, 0, 0}},
+      {throttle_row_click<throttle_takeoff, 3>, kLeft, "trigger 65596 0", {0, 0, 0}},
+      {throttle_row_click<throttle_idle, 1>, kLeft, "trigger 65604 0", {0, 0, 0}},
+      {throttle_row_click<throttle_takeoff, 2>, kRight, "trigger 65968 0", {1, 0, 1}},
+      {throttle_row_click<throttle_nominal, 3>, kRight, "trigger 65822 13597", {1, 1, 0}},
+      {throttle_row_click<throttle_085_nominal, 1>, kRight, "trigger 65820 10976", {0, 1, 1}},
+      {throttle_row_click<throttle_idle, 2>, kRight, "trigger 65972 0", {1, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    set_stop_flags(1, 1, 1);
+    seen_events().clear();
+    EXPECT_EQ(c.box(nullptr, c.flags), 1);
+    ASSERT_EQ(seen_events().size(), 1u) << c.event;
+    const KeyEventSeen& seen = seen_events().front();
+    EXPECT_EQ(seen.event, c.event);
+    for (int engine = 0; engine < 3; ++engine) {
+      EXPECT_EQ(seen.stop_flags[engine], c.flags_at_event[engine]) << c.event << " " << engine;
+    }
+  }
+}
+
+TEST_F(PedestalKeyEvents, TwoWayLeverSendsBeforeItMoves) {
+  state->conditions[0].value = 1;
+  state->switches[194].value = 1;
+  const struct {
+    PMOUSE_FUNCTION half;
+    FLAGS32 flags;
+    std::int32_t lever_at_event;
+    std::int32_t lever_after;
+    const char* event;
+  } calls[] = {
+      {sw_Cnc20_1_left_click, kLeft, 0, 1, "trigger 66276 0"},
+      {sw_Cnc20_1_left_click, kRepeat, 1, 1, "trigger 66276 0"},
+      {sw_Cnc20_1_left_click, kLeftRelease, 1, 0, "trigger 66276 0"},
+      {sw_Cnc20_1_right_click, kRight, 0, 2, "trigger 66277 0"},
+      {sw_Cnc20_1_right_click, kRightRelease, 2, 0, "trigger 66277 0"},
+  };
+  for (const auto& c : calls) {
+    seen_events().clear();
+    EXPECT_EQ(c.half(nullptr, c.flags), 1);
+    ASSERT_EQ(seen_events().size(), 1u) << c.event;
+    EXPECT_EQ(seen_events().front().event, c.event);
+    EXPECT_EQ(seen_events().front().lever, c.lever_at_event) << std::hex << c.flags;
+    EXPECT_EQ(state->switches[68].value, c.lever_after) << std::hex << c.flags;
+  }
+}
+
+TEST_F(PedestalKeyEvents, GearHandleUsesTheOtherKeyService) {
+  for (double enable : {1.0, -0.5, kNaN, kInf}) {
+    state->values[20].value = enable;
+    seen_events().clear();
+    EXPECT_EQ(gear_handle_click(nullptr, kRight), 1);
+    ASSERT_EQ(seen_events().size(), 1u) << enable;
+    EXPECT_EQ(seen_events().front().event, "send 65570 0");
+  }
+  state->values[20].value = 0.0;
+  seen_events().clear();
+  gear_handle_click(nullptr, kLeft);
+  EXPECT_TRUE(seen_events().empty());
 }
 
 }  // namespace
