@@ -6,11 +6,14 @@
 //   tarvik-host describe [--modules DIR] MODULE  the module's gauge tables as JSON
 //   tarvik-host dump [--modules DIR] MODULE...  load modules, draw one frame, describe their gauges
 //
-// DIR defaults to $TARVIK_MODULE_DIR, else the current folder. Parts of the
-// stand-in may add options to `run` (see ScriptVerbs::add_run_option).
+// DIR defaults to $TARVIK_MODULE_DIR, else the build's module folder (found from
+// the program's own place in the build tree), else the current folder. Parts of
+// the stand-in may add options to `run` (see ScriptVerbs::add_run_option).
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <system_error>
 
 #include "script.h"
 
@@ -23,6 +26,19 @@ int usage() {
                "       tarvik-host describe [--modules DIR] MODULE\n"
                "       tarvik-host dump [--modules DIR] MODULE...\n";
   return 2;
+}
+
+// The build puts the modules in one folder; the program knows where it lies
+// from its own folder, so a moved or copied build tree still finds them.
+std::filesystem::path default_module_dir() {
+  if (const char* dir = std::getenv("TARVIK_MODULE_DIR")) return dir;
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const std::filesystem::path built = program.parent_path() / TARVIK_MODULES_FROM_PROGRAM;
+    if (std::filesystem::is_directory(built, error)) return built.lexically_normal();
+  }
+  return ".";
 }
 
 bool run_one(const std::string& name, const std::filesystem::path& module_dir) {
@@ -46,8 +62,7 @@ int main(int argc, char** argv) {
   if (argc < 2) return usage();
   const std::string command = argv[1];
   const ScriptVerbs& verbs = ScriptVerbs::registry();
-  const char* env_dir = std::getenv("TARVIK_MODULE_DIR");
-  std::filesystem::path module_dir = env_dir != nullptr ? env_dir : ".";
+  std::filesystem::path module_dir = default_module_dir();
   std::vector<std::string> names;
   std::vector<std::pair<const ScriptVerbs::RunOption*, std::string>> options;
   for (int i = 2; i < argc; ++i) {

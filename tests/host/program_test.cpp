@@ -109,6 +109,26 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"unknown_command", "play case.tht", "", 2, "", "usage"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Checks outside the repository name a module without saying where the build put it.
+TEST(ModuleFolder, WithoutModulesOrEnvironmentTheProgramLoadsItsBuildsModules) {
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "own_build";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "case.tht") << "load tarvik_test\nframe\nprint element test_1 0\n";
+  struct Case {
+    const char* arguments;
+    const char* out;  // a piece of the standard output
+  };
+  for (const Case c : {Case{"describe tarvik_test", "{\"module\": \"tarvik_test\""},
+                       Case{"run case.tht", "test_1[0] value=0 flags=0x3"}}) {
+    const std::string command = "cd '" + dir.string() + "' && env -u TARVIK_MODULE_DIR '" +
+                                TARVIK_HOST_PROGRAM "' " + c.arguments + " >out 2>err";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << c.arguments << ": " << read_file(dir / "err");
+    EXPECT_NE(read_file(dir / "out").find(c.out), std::string::npos) << c.arguments;
+  }
+}
+
 // ---- Reading JSON -------------------------------------------------------------------------------
 
 struct Json;
