@@ -125,12 +125,12 @@ constexpr ElementRows<9> engine_speed_layer(PIXPOINT o, ID b, int k) {
   return {needle(b + 400 + k, dial(o, 361, 464, {6, 4}, engine_speed_scale), engine_needle<20>[k]),
           needle(b + 404 + k, dial(o, 361, 464, {6, 4}, engine_speed_scale), engine_needle<21>[k]),
           icon(b + 408 + k, at(o, 354, 458), 1, lit_variant_icon[k]),
-          needle(b + 410 + k, dial(o, 214, 464, {6, 4}, engine_speed_scale), engine_needle<18>[k]),
-          needle(b + 414 + k, dial(o, 214, 464, {6, 4}, engine_speed_scale), engine_needle<19>[k]),
-          icon(b + 418 + k, at(o, 207, 458), 1, lit_variant_icon[k]),
-          needle(b + 420 + k, dial(o, 67, 464, {6, 4}, engine_speed_scale), engine_needle<16>[k]),
-          needle(b + 424 + k, dial(o, 67, 464, {6, 4}, engine_speed_scale), engine_needle<17>[k]),
-          icon(b + 428 + k, at(o, 61, 458), 1, lit_variant_icon[k])};
+          needle(b + 420 + k, dial(o, 214, 464, {6, 4}, engine_speed_scale), engine_needle<18>[k]),
+          needle(b + 424 + k, dial(o, 214, 464, {6, 4}, engine_speed_scale), engine_needle<19>[k]),
+          icon(b + 428 + k, at(o, 207, 458), 1, lit_variant_icon[k]),
+          needle(b + 440 + k, dial(o, 67, 464, {6, 4}, engine_speed_scale), engine_needle<16>[k]),
+          needle(b + 444 + k, dial(o, 67, 464, {6, 4}, engine_speed_scale), engine_needle<17>[k]),
+          icon(b + 448 + k, at(o, 61, 458), 1, lit_variant_icon[k])};
 }
 
 constexpr ElementRows<12> triple_gauge_layer(PIXPOINT o, ID b, int k) {
