@@ -1,9 +1,9 @@
-# Checks that within each gauge of a module, as `tarvik-host describe` shows it,
-# no two pictures draw from the same bitmap: an icon takes its first bitmap and
+# Checks that within a module, as `tarvik-host describe` shows it, no two
+# pictures draw from the same bitmap (the module's gauges share its resources): an icon takes its first bitmap and
 # the frames after it, every other picture its one bitmap. Two elements may
 # share bitmaps only as the same picture drawn again: the same first bitmap,
-# and either the same kind and frame count, or one of them the gauge's
-# background (a lit picture of the background's own bitmap).
+# and either the same kind and frame count, or, within one gauge, one of them
+# the gauge's background (a lit picture of the background's own bitmap).
 #
 #   cmake -DHOST=<tarvik-host> -DMODULES=<dir> -DMODULE=<name> -P check_gauge_bitmaps.cmake
 
@@ -40,24 +40,26 @@ foreach(g RANGE ${last_gauge})
     math(EXPR first "${resource} % 65536")
     math(EXPR end "${first} + ${frames} - 1")
     foreach(bitmap RANGE ${first} ${end})
-      if(DEFINED owner_${g}_${bitmap})
-        string(REPLACE ":" ";" owner "${owner_${g}_${bitmap}}")
+      if(DEFINED owner_${bitmap})
+        string(REPLACE ":" ";" owner "${owner_${bitmap}}")
         list(GET owner 0 owner_first)
         list(GET owner 1 owner_frames)
         list(GET owner 2 owner_type)
         list(GET owner 3 owner_index)
+        list(GET owner 4 owner_gauge)
         set(same_picture FALSE)
         if(owner_first EQUAL first)
-          if((owner_type EQUAL type AND owner_frames EQUAL frames) OR owner_index EQUAL 0)
+          if((owner_type EQUAL type AND owner_frames EQUAL frames)
+             OR (owner_gauge STREQUAL name AND owner_index EQUAL 0))
             set(same_picture TRUE)
           endif()
         endif()
         if(NOT same_picture)
           string(APPEND errors
-                 "  ${name}: element ${e} draws bitmap ${bitmap}, which element ${owner_index} draws\n")
+                 "  ${name}: element ${e} draws bitmap ${bitmap}, which ${owner_gauge}'s element ${owner_index} draws\n")
         endif()
       else()
-        set(owner_${g}_${bitmap} "${first}:${frames}:${type}:${e}")
+        set(owner_${bitmap} "${first}:${frames}:${type}:${e}:${name}")
       endif()
     endforeach()
   endforeach()
