@@ -372,6 +372,26 @@ constexpr auto mouse_list(const Groups&... groups) {
 
 // ---- The gauge ---------------------------------------------------------------------------
 
+// A gauge header: the module's seven standard gauge routines, the gauge's name,
+// its root element list, size, mouse list and (for the sound module) callback.
+constexpr GAUGEHDR gauge_header(PCSTRINGZ name, PELEMENT_HEADER* elements_list, UINT32 size,
+                                const MOUSERECT* mouse, PGAUGE_CALLBACK gauge_callback = nullptr) {
+  return GAUGEHDR{GAUGE_HEADER_VERSION_FSX,
+                  name,
+                  elements_list,
+                  gauge_query_routine,
+                  gauge_install_routine,
+                  gauge_initialize_routine,
+                  gauge_update_routine,
+                  gauge_generate_routine,
+                  gauge_draw_routine,
+                  gauge_kill_routine,
+                  size,
+                  mouse,
+                  gauge_callback,
+                  0};
+}
+
 // A gauge: its elements (mutable: the callbacks set their image flags) chained
 // in drawing order, its mouse list, and the header that the module's Linkage
 // names. The header is a separate object so that the module's Linkage, in
@@ -391,20 +411,7 @@ class Gauge {
       elements_[i].next_element = i + 1 < NElements ? links_[i].data() : nullptr;
     }
     root_ = {&elements_[0], nullptr};
-    header = GAUGEHDR{GAUGE_HEADER_VERSION_FSX,
-                      name,
-                      root_.data(),
-                      gauge_query_routine,
-                      gauge_install_routine,
-                      gauge_initialize_routine,
-                      gauge_update_routine,
-                      gauge_generate_routine,
-                      gauge_draw_routine,
-                      gauge_kill_routine,
-                      size,
-                      mouse,
-                      gauge_callback,
-                      0};
+    header = gauge_header(name, root_.data(), size, mouse, gauge_callback);
   }
   Gauge(const Gauge&) = delete;
   Gauge& operator=(const Gauge&) = delete;

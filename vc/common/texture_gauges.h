@@ -177,20 +177,7 @@ class TextureGauges {
         mouse = &rects_[mouse_at];
         mouse_at = add_area(row, mouse_at, tip_at);
       }
-      headers_[g] = GAUGEHDR{GAUGE_HEADER_VERSION_FSX,
-                             row.name,
-                             roots_[g].data(),
-                             gauge_query_routine,
-                             gauge_install_routine,
-                             gauge_initialize_routine,
-                             gauge_update_routine,
-                             gauge_generate_routine,
-                             gauge_draw_routine,
-                             gauge_kill_routine,
-                             row.size,
-                             mouse,
-                             nullptr,
-                             0};
+      headers_[g] = gauge_header(row.name, roots_[g].data(), row.size, mouse);
     }
   }
   TextureGauges(const TextureGauges&) = delete;
