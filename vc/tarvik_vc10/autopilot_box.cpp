@@ -9,10 +9,6 @@ GAUGEHDR APB01_header;
 namespace {
 using namespace pedestal;
 
-constexpr FLAGS32 kClick = MOUSE_CLICKS;
-constexpr FLAGS32 kHeld = MOUSE_CLICK_DRAG_REPEAT_RELEASE;
-constexpr CURSOR_TYPE kHand = CURSOR_HAND;
-
 constexpr ELEMENT_HEADER label_overlay(ID bitmap, PIXPOINT at) {
   return icon(bitmap, at, 4, indication_overlay_cb);
 }

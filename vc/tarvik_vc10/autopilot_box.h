@@ -37,9 +37,6 @@ inline constexpr PELEMENT_CALLBACK sw_APB03_img =
 namespace apb03 {
 using namespace pedestal;
 
-constexpr FLAGS32 kClick = MOUSE_CLICKS;
-constexpr FLAGS32 kHeld = MOUSE_CLICK_DRAG_REPEAT_RELEASE;
-
 inline constexpr auto tip = tooltip_table(stp_APB01_2_tip);
 
 // clang-format off

@@ -33,9 +33,6 @@ using namespace copilot_view;
 using pedestal::val_APBBRAKE_key_65752;
 using pedestal::val_APBBRAKE_tip;
 
-constexpr FLAGS32 kClick = MOUSE_CLICKS;
-constexpr FLAGS32 kHeld = MOUSE_CLICK_DRAG_REPEAT_RELEASE;
-
 // clang-format off
 inline constexpr TextureRow vc10_controls[] = {
     lit_texture("APB03", 60129, 150).with(apb03::mouse.data()),

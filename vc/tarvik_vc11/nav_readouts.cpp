@@ -15,9 +15,6 @@ using side_walls::nav1;
 using side_walls::nav2;
 using side_walls::toggle_window_10024;
 
-constexpr FLAGS32 kClick = MOUSE_CLICKS;
-constexpr FLAGS32 kHeld = MOUSE_CLICK_DRAG_REPEAT_RELEASE;
-
 // A pop-up face: the lit background R, then the three face overlays from R + 4,
 // each four frames.
 template <class Nav>

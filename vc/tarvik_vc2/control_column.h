@@ -9,8 +9,6 @@
 namespace tarvik::vc {
 namespace control_column {
 
-constexpr FLAGS32 kHeld = MOUSE_CLICK_DRAG_REPEAT_RELEASE;
-
 inline constexpr auto buttons_24_click = push_button<rec::buttons(24)>;
 inline constexpr auto buttons_29_click = push_button<rec::buttons(29)>;
 inline constexpr auto buttons_25_click = push_button<rec::buttons(25)>;

@@ -13,9 +13,6 @@ namespace tarvik::vc {
 namespace centre_console {
 using namespace pedestal;
 
-constexpr FLAGS32 kClick = MOUSE_CLICKS;
-constexpr FLAGS32 kHeld = MOUSE_CLICK_DRAG_REPEAT_RELEASE;
-
 // clang-format off
 inline constexpr auto Cnc20_tip = tooltip_table(sw_Cnc20_1_tip);
 inline constexpr auto Cnc20_mouse = mouse_list(

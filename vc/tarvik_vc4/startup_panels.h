@@ -17,10 +17,6 @@ namespace tarvik::vc::startup_panels {
 // The side wall's records and callbacks, by their own names.
 using namespace tarvik::side_walls;
 
-inline constexpr FLAGS32 kClick = MOUSE_CLICKS;
-inline constexpr FLAGS32 kHeld = MOUSE_CLICK_DRAG_REPEAT_RELEASE;
-inline constexpr CURSOR_TYPE kHand = CURSOR_HAND;
-
 // clang-format off
 inline constexpr auto Startup_tip = tooltip_table(
     sw_P6_006A_tip, sw_Startup_2_tip, sw_P6_008A_tip, sw_Startup_4_tip, sw_Startup_5_tip,

@@ -17,9 +17,6 @@ template <PowerSet Set, Lettering Shows>
 constexpr PELEMENT_CALLBACK face =
     power_pair_picture<cond_So72, Set, kind_bodies::language_layer<Shows, Brightness::untouched>>;
 
-constexpr CURSOR_TYPE kDown = CURSOR_DOWNARROW;
-constexpr CURSOR_TYPE kUp = CURSOR_UPARROW;
-
 // Pairs: set A, then set B.
 // clang-format off
 constexpr auto So72_elements = elements(

@@ -17,8 +17,6 @@ constexpr NONLINEARITY tuning_scale[] = {{{27, 32}, 0},     {{35, 28}, 1000},  {
                                          {{75, 32}, 200000}};
 constexpr auto tuning_meter = needle_geometry({171, 77}, {0, 5}, 0, tuning_scale);
 
-constexpr CURSOR_TYPE kHand = CURSOR_HAND;
-
 // Lettering in three groups of three: Russian while on, international while
 // off, international while on.
 // clang-format off

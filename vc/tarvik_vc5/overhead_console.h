@@ -125,9 +125,6 @@ inline constexpr PMOUSE_FUNCTION adf_knob = by_button<radio_bodies::ring_knob_st
 
 // ---- Ovc01 and Ovc02: lit textures with switch areas ------------------------------------------
 
-inline constexpr FLAGS32 kClick = MOUSE_CLICKS;
-inline constexpr CURSOR_TYPE kHand = CURSOR_HAND;
-
 // clang-format off
 inline constexpr auto Ovc01_tip = tooltip_table(
     sw_Ovc01_1_tip, sw_Ovc01_2_tip, sw_P5_005A_tip, sw_P5_006A_tip, sw_P5_007A_tip);

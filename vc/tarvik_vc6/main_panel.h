@@ -18,9 +18,6 @@
 namespace tarvik::vc {
 
 namespace main_panel {
-inline constexpr FLAGS32 kClick = MOUSE_CLICKS;
-inline constexpr FLAGS32 kHeld = MOUSE_CLICK_DRAG_REPEAT_RELEASE;
-inline constexpr CURSOR_TYPE kHand = CURSOR_HAND;
 
 namespace mv = main_view;
 namespace cp = copilot_view;
