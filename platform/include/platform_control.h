@@ -39,6 +39,10 @@ bool wait_until_settled();
 // Threads made with CreateThread that have not ended yet.
 int live_thread_count();
 
+// Sleep calls since the last reset, on any thread (on the host's thread Sleep
+// takes no virtual time, so this is how a test sees one).
+int sleep_count();
+
 // ---- The world outside the modules ------------------------------------------
 
 // Whether the host's main window (class "FS98MAIN") exists; it does by default.
@@ -64,7 +68,8 @@ void set_windows_root(std::optional<std::filesystem::path> root);
 // folder, or nothing.
 std::optional<std::filesystem::path> map_windows_path(std::string_view windows_path);
 
-// Back to the defaults: window present, no failures, no root, empty logs.
+// Back to the defaults: window present, no failures, no root, empty logs, no
+// Sleep calls counted.
 void reset();
 
 // ---- Sound -------------------------------------------------------------------

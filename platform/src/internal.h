@@ -35,6 +35,7 @@ FileContent read_windows_file(std::string_view windows_path);
 bool signal_event(HANDLE event);
 // A handle of a kernel object that only proves a file could be opened.
 HANDLE register_file_handle();
+void reset_sleep_count();
 
 // ---- Windows -----------------------------------------------------------------
 bool is_main_window(HWND window);

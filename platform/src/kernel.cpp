@@ -11,6 +11,7 @@
 // other thread (the host's, where gauge code runs) it only yields: the clock is
 // the host's to move, between updates.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <list>
@@ -28,6 +29,8 @@ namespace {
 
 // A real-time guard only: settling normally takes microseconds.
 constexpr auto kSettleGuard = std::chrono::seconds(20);
+
+std::atomic<int> sleep_calls{0};
 
 struct KernelObject {
   enum class Kind { event, thread, file };
@@ -199,6 +202,8 @@ int live_thread_count() {
   return static_cast<int>(k.threads.size());
 }
 
+int sleep_count() { return sleep_calls.load(); }
+
 void advance_clock(std::uint64_t ticks) {
   Kernel& k = kernel();
   std::lock_guard serial(k.advance_mutex);
@@ -232,6 +237,8 @@ void advance_clock_updates(std::uint64_t updates) { advance_clock(updates * kTic
 namespace detail {
 
 bool signal_event(HANDLE event) { return set_event_state(event, true) != FALSE; }
+
+void reset_sleep_count() { sleep_calls.store(0); }
 
 HANDLE register_file_handle() {
   Kernel& k = kernel();
@@ -330,6 +337,7 @@ DWORD WINAPI WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL wai
 }
 
 void WINAPI Sleep(DWORD milliseconds) {
+  ++tarvik::platform::sleep_calls;
   if (tarvik::platform::this_stand_in_thread == nullptr || milliseconds == 0) {
     std::this_thread::yield();
     return;

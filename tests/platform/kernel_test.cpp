@@ -162,12 +162,18 @@ TEST(Sleep, OnAStandInThreadItLastsVirtualMilliseconds) {
   CloseHandle(sleeper.never_set);
 }
 
-TEST(Sleep, OnTheHostThreadItDoesNotMoveTheClock) {
+TEST(Sleep, OnTheHostThreadItDoesNotMoveTheClockButIsCounted) {
+  reset();
+  EXPECT_EQ(sleep_count(), 0);
   const auto before = clock_ticks();
   Sleep(10);
+  Sleep(0);
   EXPECT_EQ(clock_ticks(), before);
+  EXPECT_EQ(sleep_count(), 2);
   advance_clock_updates(18);
   EXPECT_EQ(clock_ticks(), before + kTicksPerSecond);
+  reset();
+  EXPECT_EQ(sleep_count(), 0);
 }
 
 }  // namespace
