@@ -7,29 +7,22 @@
 namespace tarvik {
 namespace {
 
-// A lost buffer is restored at most this many times, with a pause after each
-// refusal, so that the gauge thread is never held for long (here at most 40 ms).
-constexpr int kRestoreAttempts = 5;
-constexpr DWORD kRestorePauseMs = 10;
-
 bool BufferPlays(IDirectSoundBuffer* buffer) {
   DWORD status = 0;
   return SUCCEEDED(buffer->GetStatus(&status)) && (status & DSBSTATUS_PLAYING) != 0;
 }
 
 // S_OK when the buffer had been lost and is usable again (its data is gone),
-// S_FALSE when it was not lost, else the error that kept it lost.
+// S_FALSE when it was not lost, else the error that keeps it lost. One try, no
+// wait: while another program holds the device the gauge thread goes on at
+// once, and a later play tries again.
 HRESULT RestoreIfLost(IDirectSoundBuffer* buffer) {
   DWORD status = 0;
   HRESULT hr = buffer->GetStatus(&status);
   if (FAILED(hr)) return hr;
   if ((status & DSBSTATUS_BUFFERLOST) == 0) return S_FALSE;
-  for (int attempt = 1;; ++attempt) {
-    hr = buffer->Restore();
-    if (SUCCEEDED(hr)) return S_OK;
-    if (hr != DSERR_BUFFERLOST || attempt == kRestoreAttempts) return hr;
-    Sleep(kRestorePauseMs);
-  }
+  hr = buffer->Restore();
+  return SUCCEEDED(hr) ? S_OK : hr;
 }
 
 }  // namespace

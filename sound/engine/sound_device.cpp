@@ -71,7 +71,8 @@ HRESULT SoundDevice::CreateClip(SoundClip** clip, const wchar_t* name, DWORD fla
     return E_FAIL;
   }
   const bool looped = reader->sustain_loop().has_value();
-  hr = CheckRoom(reader->from_resource(), looped);
+  const bool from_resource = reader->from_resource();
+  hr = CheckRoom(from_resource, looped);
   if (FAILED(hr)) return hr;
 
   DSBUFFERDESC desc{};
@@ -109,24 +110,33 @@ HRESULT SoundDevice::CreateClip(SoundClip** clip, const wchar_t* name, DWORD fla
 
   // Registered first: the caller only ever sees a clip that the device owns.
   SoundClip* registered = made.get();
-  Register(std::move(made));
+  Register(std::move(made), from_resource);
   *clip = registered;
   return created;
 }
 
 HRESULT SoundDevice::CheckRoom(bool from_resource, bool looped) const {
-  const DWORD reserve = from_resource ? 0 : kReservedForResources;
-  if (clip_count_ >= kMaxClips - reserve) return E_OUTOFMEMORY;
-  if (looped && wait_count_.load(std::memory_order_relaxed) >= kMaxWaitHandles - reserve) {
+  // A clip from a file leaves free the places that resource clips not yet made still need.
+  const auto still_needed = [from_resource](DWORD reserved, DWORD made) {
+    return from_resource || made >= reserved ? 0 : reserved - made;
+  };
+  if (clip_count_ + still_needed(kReservedClipsForResources, resource_clip_count_) >= kMaxClips) {
+    return E_OUTOFMEMORY;
+  }
+  if (looped && wait_count_.load(std::memory_order_relaxed) +
+                        still_needed(kReservedLoopsForResources, resource_loop_count_) >=
+                    kMaxWaitHandles) {
     return E_OUTOFMEMORY;
   }
   return S_OK;
 }
 
-void SoundDevice::Register(std::unique_ptr<SoundClip> clip) {
+void SoundDevice::Register(std::unique_ptr<SoundClip> clip, bool from_resource) {
   SoundClip* registered = clip.get();
   clips_[clip_count_++] = std::move(clip);
+  if (from_resource) ++resource_clip_count_;
   if (!registered->is_looped()) return;
+  if (from_resource) ++resource_loop_count_;
   // The entry is complete before the worker may see it.
   const DWORD index = wait_count_.load(std::memory_order_relaxed);
   wait_handles_[index] = registered->loop_event_;
@@ -143,6 +153,8 @@ void SoundDevice::Close() {
   }
   for (DWORD i = 0; i < clip_count_; ++i) clips_[i].reset();
   clip_count_ = 0;
+  resource_clip_count_ = 0;
+  resource_loop_count_ = 0;
   if (ds_ != nullptr) {
     ds_->Release();
     ds_ = nullptr;

@@ -17,9 +17,11 @@ class SoundDevice {
   // One wait handle is the wake event; each further one is a looped clip's.
   static constexpr DWORD kMaxWaitHandles = 64;
   static constexpr DWORD kMaxClips = 1024;
-  // Registry places and wait places kept for clips from the module's own
-  // resources (the built-in sounds), so that sounds from files cannot take them.
-  static constexpr DWORD kReservedForResources = 24;
+  // Places kept for clips from the module's own resources (the built-in sounds:
+  // 24 clips, three of them sustained) until those are made, so that sounds from
+  // files cannot take them; files may use every other place.
+  static constexpr DWORD kReservedClipsForResources = 24;
+  static constexpr DWORD kReservedLoopsForResources = 3;
 
   SoundDevice();
   ~SoundDevice();
@@ -45,7 +47,7 @@ class SoundDevice {
   static DWORD WINAPI WorkerMain(LPVOID device);
   void RunWorker();
   HRESULT CheckRoom(bool from_resource, bool looped) const;
-  void Register(std::unique_ptr<SoundClip> clip);
+  void Register(std::unique_ptr<SoundClip> clip, bool from_resource);
 
   IDirectSound8* ds_ = nullptr;
   HANDLE worker_ = nullptr;
@@ -58,8 +60,9 @@ class SoundDevice {
   std::atomic<bool> stop_{false};
   DWORD clip_count_ = 0;
   std::array<std::unique_ptr<SoundClip>, kMaxClips> clips_;
+  // Clips made from resources, and how many of them are looped.
   DWORD resource_clip_count_ = 0;
-  DWORD resource_wait_count_ = 0;
+  DWORD resource_loop_count_ = 0;
   HMODULE module_ = nullptr;
   HWND window_ = nullptr;
 };

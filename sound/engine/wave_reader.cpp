@@ -210,7 +210,9 @@ std::optional<LoopRegion> WaveReader::sustain_loop() const {
   // In 64 bits: frame numbers from the file may be anything.
   const std::uint64_t block_align = format()->nBlockAlign;
   const std::uint64_t start = first_loop_->start * block_align;
-  const std::uint64_t end = first_loop_->end * block_align;
+  std::uint64_t end = first_loop_->end * block_align;
+  // Several editors write the end one past the last frame: it ends at the last frame.
+  if (end == data_size_) end -= block_align;
   if (!(start < end && end < data_size_)) return std::nullopt;
   return LoopRegion{static_cast<DWORD>(start), static_cast<DWORD>(end)};
 }

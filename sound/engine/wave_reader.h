@@ -43,7 +43,8 @@ class WaveReader {
   }
   // Bytes of sound data: those actually present, whole frames, at most kMaxDataSize.
   DWORD data_size() const { return data_size_; }
-  // The first loop of the `smpl` chunk, when it lies inside the sound data.
+  // The first loop of the `smpl` chunk, when it lies inside the sound data; an end
+  // at the frame count (one past the last frame) is taken as the last frame.
   std::optional<LoopRegion> sustain_loop() const;
   // Whether the WAV came from a module resource rather than a file.
   bool from_resource() const { return resource_copy_ != nullptr; }

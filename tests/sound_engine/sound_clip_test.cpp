@@ -1,6 +1,7 @@
 // Clips on the virtual clock: plain clips, sustained clips through attack,
 // sustain and release, Play and Stop in each phase, volume and mute, lost buffers.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine_fixture.h"
@@ -192,7 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"attack_at_its_start", {200, 600}, 0, 1998},
         // Sustain: from the loop end.
         StopCase{"sustain_first_pass", {200, 600}, 500, kLoopEnd},
-        StopCase{"sustain_after_passes", {200, 600}, kLoopEnd + 3 * kLoopLength + 100, kLoopEnd}),
+        StopCase{"sustain_after_passes", {200, 600}, kLoopEnd + 3 * kLoopLength + 100, kLoopEnd},
+        // A loop end written as the frame count ends the loop at the last frame.
+        StopCase{"sustain_of_a_loop_ending_at_the_frame_count",
+                 {200, kFrames},
+                 (kDataSize - 2) + 3 * (kDataSize - 2 - kLoopStart) + 100,
+                 kDataSize - 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClipTest, StopInTheTailLeavesTheCursor) {
@@ -304,43 +310,53 @@ TEST_F(ClipTest, PlayWithAVolumeSetsIt) {
 
 // ---- Lost buffers --------------------------------------------------------------------
 
+// Restore calls made so far on the buffers filled from `name`.
+std::size_t RestoreTries(const std::string& name) {
+  const std::string call = "IDirectSoundBuffer::Restore(" + name + ")";
+  std::size_t tries = 0;
+  for (const std::string& line : platform::sound_call_log()) {
+    if (line.starts_with(call)) ++tries;
+  }
+  return tries;
+}
+
 struct LostCase {
   const char* name;
   bool looped;
   int failing_restores;
-  bool plays;
 };
 
 class LostBufferTest : public ClipTest, public ::testing::WithParamInterface<LostCase> {};
 
-TEST_P(LostBufferTest, IsRestoredAndRefilledWithinTheBound) {
+// While the device stays lost, each Play tries one restore and never waits; the
+// first Play after the device is back restores, refills and plays.
+TEST_P(LostBufferTest, EachPlayTriesOneRestoreWithoutWaiting) {
   SoundClip* clip = GetParam().looped ? Looped() : Plain();
   ASSERT_NE(clip, nullptr);
-  const char* name = GetParam().looped ? "looped.wav" : "plain.wav";
+  const std::string name = GetParam().looped ? "looped.wav" : "plain.wav";
   ASSERT_EQ(platform::lose_sound_buffers(name, GetParam().failing_restores), 1);
+  const int sleeps = platform::sleep_count();
 
-  const HRESULT hr = Play(clip);
-  EXPECT_EQ(clip->IsPlaying(), GetParam().plays);
-  if (GetParam().plays) {
-    EXPECT_EQ(hr, S_OK);
-    EXPECT_EQ(Contents(clip), wav::Ramp16(kFrames));
-  } else {
-    EXPECT_EQ(hr, DSERR_BUFFERLOST);
-    // Skipped this time; a later Play tries again.
+  for (int refused = 0; refused < GetParam().failing_restores; ++refused) {
+    SCOPED_TRACE(refused);
+    const std::size_t tries = RestoreTries(name);
+    EXPECT_EQ(Play(clip), DSERR_BUFFERLOST);
+    EXPECT_EQ(RestoreTries(name), tries + 1);
+    EXPECT_FALSE(clip->IsPlaying());
     AdvanceBytes(100);
-    EXPECT_EQ(Play(clip), S_OK);
-    EXPECT_TRUE(clip->IsPlaying());
-    EXPECT_EQ(Contents(clip), wav::Ramp16(kFrames));
   }
+  EXPECT_EQ(Play(clip), S_OK);
+  EXPECT_TRUE(clip->IsPlaying());
+  EXPECT_EQ(Contents(clip), wav::Ramp16(kFrames));
+  EXPECT_EQ(platform::sleep_count(), sleeps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Restores, LostBufferTest,
-                         ::testing::Values(LostCase{"plain_restored_at_once", false, 0, true},
-                                           LostCase{"plain_after_one_refusal", false, 1, true},
-                                           LostCase{"plain_after_four_refusals", false, 4, true},
-                                           LostCase{"plain_given_up_after_five", false, 5, false},
-                                           LostCase{"looped_after_two_refusals", true, 2, true},
-                                           LostCase{"looped_given_up_after_five", true, 5, false}),
+                         ::testing::Values(LostCase{"plain_restored_at_once", false, 0},
+                                           LostCase{"plain_after_one_refusal", false, 1},
+                                           LostCase{"plain_after_seven_refusals", false, 7},
+                                           LostCase{"looped_after_two_refusals", true, 2},
+                                           LostCase{"looped_after_seven_refusals", true, 7}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -102,11 +102,25 @@ TEST_F(DeviceTest, LoopedClipAsksForPositionNotifications) {
 
 // ---- The registry and the wait set at their limits ------------------------------------
 
-TEST_F(DeviceTest, FullRegistryRefusesCleanlyAndKeepsRoomForBuiltInSounds) {
+// Clips from files may take every place except those that the built-in sounds
+// (resources) still need, whether the built-in sounds come first or last.
+struct RoomCase {
+  const char* name;
+  DWORD built_in_first;  // resource clips made before the files' clips
+};
+
+std::string RoomCaseName(const ::testing::TestParamInfo<RoomCase>& info) { return info.param.name; }
+
+class RegistryTest : public DeviceTest, public ::testing::WithParamInterface<RoomCase> {};
+
+TEST_P(RegistryTest, FilesLeaveRoomOnlyForTheBuiltInSoundsNotYetMade) {
   ASSERT_EQ(OpenDevice(), S_OK);
   WriteFile("click.wav", wav::Wav(10));
-  const DWORD file_places = SoundDevice::kMaxClips - SoundDevice::kReservedForResources;
   SoundClip* clip = nullptr;
+  for (DWORD i = 0; i < GetParam().built_in_first; ++i) {
+    ASSERT_EQ(device_.CreateClip(&clip, L"#4097", 0, GUID_NULL, 1), S_OK) << i;
+  }
+  const DWORD file_places = SoundDevice::kMaxClips - SoundDevice::kReservedClipsForResources;
   for (DWORD i = 0; i < file_places; ++i) {
     ASSERT_EQ(device_.CreateClip(&clip, L"click.wav", 0, GUID_NULL, 1), S_OK) << i;
   }
@@ -115,7 +129,7 @@ TEST_F(DeviceTest, FullRegistryRefusesCleanlyAndKeepsRoomForBuiltInSounds) {
   EXPECT_EQ(clip, nullptr);
 
   // The module's own sounds still fit, up to the registry's size.
-  for (DWORD i = 0; i < SoundDevice::kReservedForResources; ++i) {
+  for (DWORD i = GetParam().built_in_first; i < SoundDevice::kReservedClipsForResources; ++i) {
     ASSERT_EQ(device_.CreateClip(&clip, L"#4097", 0, GUID_NULL, 1), S_OK) << i;
   }
   clip = reinterpret_cast<SoundClip*>(this);
@@ -124,19 +138,31 @@ TEST_F(DeviceTest, FullRegistryRefusesCleanlyAndKeepsRoomForBuiltInSounds) {
   EXPECT_EQ(device_.clip_count(), SoundDevice::kMaxClips);
 }
 
-TEST_F(DeviceTest, FullWaitSetRefusesCleanlyAndTheLastLoopStillSustains) {
+INSTANTIATE_TEST_SUITE_P(Orders, RegistryTest,
+                         ::testing::Values(RoomCase{"files_first", 0},
+                                           RoomCase{"some_built_in_first", 10},
+                                           RoomCase{"built_in_first", 24}),
+                         RoomCaseName);
+
+class WaitSetTest : public DeviceTest, public ::testing::WithParamInterface<RoomCase> {};
+
+TEST_P(WaitSetTest, FilesLeaveRoomOnlyForTheBuiltInLoopsAndTheLastLoopStillSustains) {
   ASSERT_EQ(OpenDevice(), S_OK);
   WriteFile("looped.wav", LoopedWav());
-  // Looped clips from files leave room for the built-in sounds' loops.
-  const DWORD file_loops = SoundDevice::kMaxWaitHandles - 1 - SoundDevice::kReservedForResources;
   SoundClip* last = nullptr;
+  for (DWORD i = 0; i < GetParam().built_in_first; ++i) {
+    ASSERT_EQ(device_.CreateClip(&last, L"#4104", 0, GUID_NULL, 1), S_OK) << i;
+  }
+  // 63 looped clips in all (the wake event takes the first handle), three of
+  // them the built-in sounds' sustained ones.
+  const DWORD file_loops =
+      SoundDevice::kMaxWaitHandles - 1 - SoundDevice::kReservedLoopsForResources;
   for (DWORD i = 0; i < file_loops; ++i) {
     ASSERT_EQ(device_.CreateClip(&last, L"looped.wav", 0, GUID_NULL, 1), S_OK) << i;
   }
   SoundClip* refused = reinterpret_cast<SoundClip*>(this);
   EXPECT_EQ(device_.CreateClip(&refused, L"looped.wav", 0, GUID_NULL, 1), E_OUTOFMEMORY);
   EXPECT_EQ(refused, nullptr);
-  EXPECT_EQ(device_.clip_count(), file_loops);
 
   // Plain clips are not held back by a full wait set.
   WriteFile("click.wav", wav::Wav(10));
@@ -144,12 +170,13 @@ TEST_F(DeviceTest, FullWaitSetRefusesCleanlyAndTheLastLoopStillSustains) {
   EXPECT_EQ(device_.CreateClip(&plain, L"click.wav", 0, GUID_NULL, 1), S_OK);
 
   // The module's own looped sounds take the places kept for them, up to 63 loops.
-  for (DWORD i = 0; i < SoundDevice::kReservedForResources; ++i) {
+  for (DWORD i = GetParam().built_in_first; i < SoundDevice::kReservedLoopsForResources; ++i) {
     ASSERT_EQ(device_.CreateClip(&last, L"#4104", 0, GUID_NULL, 1), S_OK) << i;
   }
   refused = reinterpret_cast<SoundClip*>(this);
   EXPECT_EQ(device_.CreateClip(&refused, L"#4104", 0, GUID_NULL, 1), E_OUTOFMEMORY);
   EXPECT_EQ(refused, nullptr);
+  EXPECT_EQ(device_.clip_count(), (SoundDevice::kMaxWaitHandles - 1) + 1);  // and the plain one
 
   // The last handle of the wait set works like the first.
   last->Play(0, 0, 0, -1, 0);
@@ -158,6 +185,12 @@ TEST_F(DeviceTest, FullWaitSetRefusesCleanlyAndTheLastLoopStillSustains) {
   EXPECT_GE(Position(last), kLoopStart);
   EXPECT_LT(Position(last), kLoopEnd);
 }
+
+INSTANTIATE_TEST_SUITE_P(Orders, WaitSetTest,
+                         ::testing::Values(RoomCase{"files_first", 0},
+                                           RoomCase{"one_built_in_first", 1},
+                                           RoomCase{"built_in_first", 3}),
+                         RoomCaseName);
 
 // ---- The worker ----------------------------------------------------------------------
 

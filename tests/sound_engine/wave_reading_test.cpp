@@ -214,7 +214,12 @@ std::vector<LoopCase> Loops() {
       {"header_cut_short", Riff("WAVE", {fmt, data, cut_header}), false},
       {"start_equals_end", Riff("WAVE", {fmt, data, Smpl(1, {{60, 60}})}), false},
       {"start_after_end", Riff("WAVE", {fmt, data, Smpl(1, {{60, 20}})}), false},
-      {"end_at_the_data_end", Riff("WAVE", {fmt, data, Smpl(1, {{20, 100}})}), false},
+      // An end at the frame count, one past the last frame: the loop ends at the last frame.
+      {"end_at_the_frame_count", Riff("WAVE", {fmt, data, Smpl(1, {{20, 100}})}), true, 40, 198},
+      {"start_and_end_at_the_frame_count", Riff("WAVE", {fmt, data, Smpl(1, {{100, 100}})}), false},
+      {"start_at_the_last_frame_end_at_the_frame_count",
+       Riff("WAVE", {fmt, data, Smpl(1, {{99, 100}})}), false},
+      {"end_one_past_the_frame_count", Riff("WAVE", {fmt, data, Smpl(1, {{20, 101}})}), false},
       {"end_one_frame_before_the_data_end", Riff("WAVE", {fmt, data, Smpl(1, {{20, 99}})}), true,
        40, 198},
       {"end_beyond_the_data", Riff("WAVE", {fmt, data, Smpl(1, {{20, 5000}})}), false},
