@@ -168,7 +168,8 @@ Samples double_click() {
 }
 
 // A tone keyed on and off by `pattern`, one character per 1/20 s ('-' on, ' ' off).
-// The pattern fills one second, so a looping play repeats it seamlessly.
+// The pattern fills one second and ends in silence, so that a looping play
+// repeats it with the same keying across the seam.
 Samples keyed_tone(double hz, const char* pattern) {
   const int step = kRate / 20;
   Samples s(kRate, 0.0);
@@ -315,7 +316,7 @@ void write_resources(const std::filesystem::path& dir) {
                       loop_4104);
        }},
       {4105, [] { return wav16(keyed_tone(1000, "--  --  --  --  --  ")); }},
-      {4106, [] { return wav16(keyed_tone(1000, "--  ------  --  ----")); }},
+      {4106, [] { return wav16(keyed_tone(1000, "--  ----  --  ----  ")); }},
       {4107, [] { return wav16(click(0.09, 900, 55, 0.9, 9)); }},
       {4108, [] { return wav16(keyed_tone(1000, "------    ------    ")); }},
       {4109,
