@@ -26,9 +26,8 @@ class PlayedSoundsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::reset();
-    host_.module_dir = std::getenv("TARVIK_MODULE_DIR") != nullptr
-                           ? std::getenv("TARVIK_MODULE_DIR")
-                           : std::filesystem::path(".");
+    const char* module_dir = std::getenv("TARVIK_MODULE_DIR");
+    host_.module_dir = module_dir != nullptr ? module_dir : ".";
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     root_ = std::filesystem::temp_directory_path() /
             (std::string("tarvik_played_sounds_") + test->name());
