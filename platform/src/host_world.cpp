@@ -37,6 +37,7 @@ void reset() {
   for (auto& failure : failures) failure = false;
   set_windows_root(std::nullopt);
   detail::sound_reset_log();
+  detail::profile_reset();
 }
 
 namespace detail {
