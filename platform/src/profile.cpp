@@ -222,8 +222,8 @@ ProfileCache& cache() {
 }
 
 std::shared_ptr<const profile::Profile> empty_profile() {
-  static const auto* instance = new std::shared_ptr<const profile::Profile>(
-      std::make_shared<const profile::Profile>());
+  static const auto* instance =
+      new std::shared_ptr<const profile::Profile>(std::make_shared<const profile::Profile>());
   return *instance;
 }
 
@@ -294,16 +294,16 @@ DWORD WINAPI GetPrivateProfileSectionNamesW(LPWSTR buffer, DWORD size, LPCWSTR f
 
 DWORD WINAPI GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR default_value,
                                       LPSTR buffer, DWORD size, LPCSTR file_name) {
-  return profile::write_answer(
-      profile::answer(*read_profile(text(file_name)), text(section), text(key), text(default_value)),
-      buffer, size);
+  return profile::write_answer(profile::answer(*read_profile(text(file_name)), text(section),
+                                               text(key), text(default_value)),
+                               buffer, size);
 }
 
 DWORD WINAPI GetPrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR default_value,
                                       LPWSTR buffer, DWORD size, LPCWSTR file_name) {
-  return profile::write_answer(
-      profile::answer(*read_profile(text(file_name)), text(section), text(key), text(default_value)),
-      buffer, size);
+  return profile::write_answer(profile::answer(*read_profile(text(file_name)), text(section),
+                                               text(key), text(default_value)),
+                               buffer, size);
 }
 
 UINT WINAPI GetPrivateProfileIntA(LPCSTR section, LPCSTR key, INT default_value, LPCSTR file_name) {

@@ -101,8 +101,7 @@ SoundClip* CalloutSet::ClipFor(const std::string& wav_path) {
   if (!first_time) {
     // A file that gave no clip would give none again: the budget only shrinks.
     SoundClip* duplicate = nullptr;
-    if (tried->second == nullptr ||
-        FAILED(device_.DuplicateClip(&duplicate, *tried->second))) {
+    if (tried->second == nullptr || FAILED(device_.DuplicateClip(&duplicate, *tried->second))) {
       return nullptr;
     }
     return duplicate;
@@ -110,8 +109,8 @@ SoundClip* CalloutSet::ClipFor(const std::string& wav_path) {
   const std::wstring wav_name = wide(wav_path);
   if (wav_name.empty()) return nullptr;
   SoundClip* clip = nullptr;
-  const HRESULT created = device_.CreateClip(&clip, wav_name.c_str(), DSBCAPS_CTRLVOLUME,
-                                             GUID_NULL, 1, kCalloutDataBudget - data_held_);
+  const HRESULT created = device_.CreateClip(&clip, wav_name.c_str(), DSBCAPS_CTRLVOLUME, GUID_NULL,
+                                             1, data_budget_ - data_held_);
   if (FAILED(created) || clip == nullptr) return nullptr;
   data_held_ += clip->data_size();
   tried->second = clip;

@@ -44,7 +44,8 @@ struct CalloutEntry {
 
 class CalloutSet {
  public:
-  explicit CalloutSet(SoundDevice& device) : device_(device) {}
+  explicit CalloutSet(SoundDevice& device, DWORD data_budget = kCalloutDataBudget)
+      : device_(device), data_budget_(data_budget) {}
   CalloutSet(const CalloutSet&) = delete;
   CalloutSet& operator=(const CalloutSet&) = delete;
 
@@ -68,6 +69,7 @@ class CalloutSet {
   std::vector<CalloutEntry> entries_;
   // At Load: each WAV path tried so far (in lower case) and the clip it gave.
   std::unordered_map<std::string, SoundClip*> clips_by_file_;
+  DWORD data_budget_;
   DWORD data_held_ = 0;  // bytes of sound data of the clips made so far
   // The clip of the callout served last; later requests wait while it plays.
   SoundClip* current_callout_clip_ = nullptr;
