@@ -99,7 +99,8 @@ SoundClip* CalloutSet::ClipFor(const std::string& wav_path) {
   for (char& c : file_key) c = ascii_lower(c);
   const auto [tried, first_time] = clips_by_file_.try_emplace(file_key, nullptr);
   if (!first_time) {
-    // A file that gave no clip would give none again: the budget only shrinks.
+    // A file that gave no clip gives none again (a bad WAV stays bad, the budget only
+    // shrinks), so it is not read again.
     SoundClip* duplicate = nullptr;
     if (tried->second == nullptr || FAILED(device_.DuplicateClip(&duplicate, *tried->second))) {
       return nullptr;
