@@ -24,15 +24,15 @@ void write_into_sizes(const profile::Answer& answer) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(bytes), size);
-  const auto sections = profile::parse(text);
-  write_into_sizes(profile::answer(sections, std::nullopt, std::nullopt, std::nullopt));
-  for (const auto& section : sections) {
-    write_into_sizes(profile::answer(sections, section.name, std::nullopt, std::nullopt));
+  const profile::Profile parsed = profile::parse(text);
+  write_into_sizes(profile::answer(parsed, std::nullopt, std::nullopt, std::nullopt));
+  for (const auto& section : parsed.sections()) {
+    write_into_sizes(profile::answer(parsed, section.name, std::nullopt, std::nullopt));
     for (const auto& [key, value] : section.keys) {
-      write_into_sizes(profile::answer(sections, section.name, key, "default  "));
-      (void)profile::to_int(value, -10000);
+      write_into_sizes(profile::answer(parsed, section.name, key, "default  "));
+      (void)profile::to_int(&value, -10000);
     }
-    write_into_sizes(profile::answer(sections, section.name, "no such key", std::nullopt));
+    write_into_sizes(profile::answer(parsed, section.name, "no such key", std::nullopt));
   }
   return 0;
 }

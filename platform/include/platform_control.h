@@ -69,8 +69,13 @@ void set_windows_root(std::optional<std::filesystem::path> root);
 std::optional<std::filesystem::path> map_windows_path(std::string_view windows_path);
 
 // Back to the defaults: window present, no failures, no root, empty logs, no
-// Sleep calls counted.
+// Sleep calls counted, no parsed settings file and its count at 0.
 void reset();
+
+// ---- Settings files --------------------------------------------------------------
+// How many times the private-profile calls read and parsed a file. The file read
+// last stays parsed until its size or time of last change differs.
+std::uint64_t profile_parse_count();
 
 // ---- Sound -------------------------------------------------------------------
 // A buffer is named by what it was filled from: "#4097" for a module resource
@@ -91,6 +96,10 @@ void set_sound_call_log_file(std::optional<std::filesystem::path> file);
 
 // Whether any buffer named so is playing.
 bool is_sound_playing(std::string_view name);
+
+// Bytes of sound data that live buffers hold; a duplicate shares its original's
+// bytes, which count once.
+std::uint64_t sound_buffer_bytes();
 
 // Makes every live buffer named so lost: it stops, and its Restore answers
 // DSERR_BUFFERLOST that many times before it succeeds. Returns how many buffers.

@@ -19,6 +19,8 @@
 // - Sections with an empty name are left out of the list of section names (an
 //   empty name would end a double-NUL list).
 // - A missing or unreadable file, or a directory, reads as an empty file.
+// - The file read last stays parsed and answers the calls that name it until its
+//   size or its time of last change differs; then it is read again.
 #pragma once
 
 #include "win32.h"

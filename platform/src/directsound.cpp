@@ -25,6 +25,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -222,6 +223,8 @@ class SoundBuffer final : public IDirectSoundBuffer8, public IDirectSoundNotify 
   const std::string& name() const { return name_; }
   DWORD flags() const { return flags_; }
   bool playing() const { return playing_; }
+  // Shared with its duplicates.
+  const SharedBytes& bytes() const { return *bytes_; }
 
   void lose(int failing_restores) {
     lost_ = true;
@@ -839,6 +842,16 @@ bool is_sound_playing(std::string_view name) {
   return std::any_of(engine().buffers.begin(), engine().buffers.end(), [&](SoundBuffer* buffer) {
     return buffer->playing() && detail::equals_ignoring_case(buffer->name(), name);
   });
+}
+
+std::uint64_t sound_buffer_bytes() {
+  std::lock_guard lock(engine().mutex);
+  std::set<const SharedBytes*> counted;
+  std::uint64_t total = 0;
+  for (const SoundBuffer* buffer : engine().buffers) {
+    if (counted.insert(&buffer->bytes()).second) total += buffer->bytes().bytes.size();
+  }
+  return total;
 }
 
 int lose_sound_buffers(std::string_view name, int failing_restores) {

@@ -38,6 +38,7 @@ void reset() {
   set_windows_root(std::nullopt);
   detail::sound_reset_log();
   detail::reset_sleep_count();
+  detail::profile_reset();
 }
 
 namespace detail {

@@ -53,6 +53,10 @@ std::uint64_t sound_ticks_until_next_event();
 void sound_advance(std::uint64_t ticks);
 void sound_reset_log();
 
+// ---- Private profiles ----------------------------------------------------------
+// Forgets the parsed file and zeroes the parse count.
+void profile_reset();
+
 // The failure switches, read by the calls they affect.
 bool fails(Failure failure);
 

@@ -1,9 +1,15 @@
-// Private-profile reading: the file is read and parsed at every call (the
-// platform caches, but a reader cannot tell the difference).
+// Private-profile reading. As the platform does, the file read last is kept
+// parsed and answers every call until its size or time of last change differs;
+// then it is read again.
 #include "profile.h"
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <mutex>
 
 #include "internal.h"
 #include "profile_text.h"
@@ -12,6 +18,8 @@ namespace tarvik::platform::profile {
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
+
+char fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string_view trim(std::string_view text) {
   const auto first = text.find_first_not_of(kBlanks);
@@ -34,7 +42,7 @@ void read_line(std::string_view line, std::vector<Section>& sections) {
   if (line.front() == '[') {
     const auto close = line.find(']');
     if (close != std::string_view::npos) {
-      sections.push_back({std::string(trim(line.substr(1, close - 1))), {}});
+      sections.push_back({std::string(trim(line.substr(1, close - 1))), {}, {}});
     }
     return;
   }
@@ -78,7 +86,40 @@ DWORD write_items(const std::vector<std::basic_string<Char>>& items, bool is_lis
 
 }  // namespace
 
-std::vector<Section> parse(std::string_view text) {
+std::size_t FoldedHash::operator()(std::string_view name) const {
+  std::size_t hash = 14695981039346656037ull;  // FNV-1a
+  for (char c : name) hash = (hash ^ static_cast<unsigned char>(fold(c))) * 1099511628211ull;
+  return hash;
+}
+
+bool FoldedEqual::operator()(std::string_view a, std::string_view b) const {
+  return detail::equals_ignoring_case(a, b);
+}
+
+Profile::Profile(std::vector<Section> sections) : sections_(std::move(sections)) {
+  // emplace keeps the first occurrence of a name.
+  for (std::size_t i = 0; i < sections_.size(); ++i) {
+    Section& section = sections_[i];
+    first_section_.emplace(section.name, i);
+    for (std::size_t k = 0; k < section.keys.size(); ++k) {
+      section.first_key.emplace(section.keys[k].first, k);
+    }
+  }
+}
+
+const Section* Profile::find_section(std::string_view name) const {
+  const auto found = first_section_.find(name);
+  return found == first_section_.end() ? nullptr : &sections_[found->second];
+}
+
+const std::string* Profile::find_value(std::string_view section, std::string_view key) const {
+  const Section* found = find_section(section);
+  if (found == nullptr) return nullptr;
+  const auto entry = found->first_key.find(key);
+  return entry == found->first_key.end() ? nullptr : &found->keys[entry->second].second;
+}
+
+Profile parse(std::string_view text) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   text = text.substr(0, text.find('\0'));
   std::vector<Section> sections;
@@ -89,45 +130,28 @@ std::vector<Section> parse(std::string_view text) {
     const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
     text.remove_prefix(end + (crlf ? 2 : 1));
   }
-  return sections;
+  return Profile(std::move(sections));
 }
 
-const Section* find_section(const std::vector<Section>& sections, std::string_view name) {
-  auto found = std::find_if(sections.begin(), sections.end(), [&](const Section& section) {
-    return detail::equals_ignoring_case(section.name, name);
-  });
-  return found == sections.end() ? nullptr : &*found;
-}
-
-std::optional<std::string> find_value(const std::vector<Section>& sections,
-                                      std::string_view section, std::string_view key) {
-  const Section* found = find_section(sections, section);
-  if (found == nullptr) return std::nullopt;
-  for (const auto& [name, value] : found->keys) {
-    if (detail::equals_ignoring_case(name, key)) return value;
-  }
-  return std::nullopt;
-}
-
-Answer answer(const std::vector<Section>& sections, const std::optional<std::string>& section,
+Answer answer(const Profile& profile, const std::optional<std::string>& section,
               const std::optional<std::string>& key, const std::optional<std::string>& fallback) {
   Answer result;
   if (!section) {
     result.is_list = true;
-    for (const Section& s : sections) {
+    for (const Section& s : profile.sections()) {
       if (!s.name.empty()) result.items.push_back(s.name);
     }
     return result;
   }
   if (!key) {
     result.is_list = true;
-    if (const Section* found = find_section(sections, *section)) {
+    if (const Section* found = profile.find_section(*section)) {
       for (const auto& entry : found->keys) result.items.push_back(entry.first);
     }
     return result;
   }
-  if (auto value = find_value(sections, *section, *key)) {
-    result.items.push_back(std::move(*value));
+  if (const std::string* value = profile.find_value(*section, *key)) {
+    result.items.push_back(*value);
   } else {
     const std::string_view text = fallback ? std::string_view(*fallback) : std::string_view();
     result.items.emplace_back(text.substr(0, text.find_last_not_of(' ') + 1));
@@ -145,7 +169,7 @@ DWORD write_answer(const Answer& answer, wchar_t* buffer, DWORD size) {
   return write_items(items, answer.is_list, buffer, size);
 }
 
-int to_int(const std::optional<std::string>& value, int fallback) {
+int to_int(const std::string* value, int fallback) {
   if (!value || value->empty()) return fallback;
   std::string_view text = *value;
   const bool negative = text.front() == '-';
@@ -161,16 +185,92 @@ int to_int(const std::optional<std::string>& value, int fallback) {
 
 }  // namespace tarvik::platform::profile
 
+namespace tarvik::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What tells one state of a file from another without reading it.
+struct FileStamp {
+  fs::path file;
+  std::uintmax_t size = 0;
+  fs::file_time_type modified;
+  bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> stamp_of(const fs::path& file) {
+  std::error_code error;
+  if (!fs::is_regular_file(file, error)) return std::nullopt;
+  FileStamp stamp{file, fs::file_size(file, error), {}};
+  if (error) return std::nullopt;
+  stamp.modified = fs::last_write_time(file, error);
+  if (error) return std::nullopt;
+  return stamp;
+}
+
+// The file read last, parsed.
+struct ProfileCache {
+  std::mutex mutex;
+  std::optional<FileStamp> stamp;
+  std::shared_ptr<const profile::Profile> parsed;
+  std::uint64_t parses = 0;
+};
+
+ProfileCache& cache() {
+  static ProfileCache* instance = new ProfileCache;  // outlives late calls at exit
+  return *instance;
+}
+
+std::shared_ptr<const profile::Profile> empty_profile() {
+  static const auto* instance =
+      new std::shared_ptr<const profile::Profile>(std::make_shared<const profile::Profile>());
+  return *instance;
+}
+
+std::shared_ptr<const profile::Profile> read_profile(const std::optional<std::string>& file_name) {
+  if (!file_name) return empty_profile();
+  const std::optional<fs::path> mapped = map_windows_path(*file_name);
+  if (!mapped) return empty_profile();
+  // Stamped before reading: a change during the read is seen by the next call.
+  const std::optional<FileStamp> stamp = stamp_of(*mapped);
+  if (!stamp) return empty_profile();
+
+  ProfileCache& c = cache();
+  std::lock_guard lock(c.mutex);
+  if (c.stamp == stamp) return c.parsed;
+  std::ifstream in(*mapped, std::ios::binary);
+  if (!in) return empty_profile();
+  const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  c.parsed = std::make_shared<const profile::Profile>(profile::parse(content));
+  c.stamp = stamp;
+  ++c.parses;
+  return c.parsed;
+}
+
+}  // namespace
+
+std::uint64_t profile_parse_count() {
+  std::lock_guard lock(cache().mutex);
+  return cache().parses;
+}
+
+namespace detail {
+
+void profile_reset() {
+  ProfileCache& c = cache();
+  std::lock_guard lock(c.mutex);
+  c.stamp.reset();
+  c.parsed.reset();
+  c.parses = 0;
+}
+
+}  // namespace detail
+}  // namespace tarvik::platform
+
 namespace {
 
 namespace profile = tarvik::platform::profile;
-
-std::vector<profile::Section> read_profile(const std::optional<std::string>& file_name) {
-  if (!file_name) return {};
-  auto content = tarvik::platform::detail::read_windows_file(*file_name);
-  return profile::parse(
-      std::string_view(reinterpret_cast<const char*>(content.bytes.data()), content.bytes.size()));
-}
+using tarvik::platform::read_profile;
 
 std::optional<std::string> text(LPCSTR argument) {
   return argument != nullptr ? std::optional<std::string>(argument) : std::nullopt;
@@ -194,22 +294,22 @@ DWORD WINAPI GetPrivateProfileSectionNamesW(LPWSTR buffer, DWORD size, LPCWSTR f
 
 DWORD WINAPI GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR default_value,
                                       LPSTR buffer, DWORD size, LPCSTR file_name) {
-  return profile::write_answer(
-      profile::answer(read_profile(text(file_name)), text(section), text(key), text(default_value)),
-      buffer, size);
+  return profile::write_answer(profile::answer(*read_profile(text(file_name)), text(section),
+                                               text(key), text(default_value)),
+                               buffer, size);
 }
 
 DWORD WINAPI GetPrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR default_value,
                                       LPWSTR buffer, DWORD size, LPCWSTR file_name) {
-  return profile::write_answer(
-      profile::answer(read_profile(text(file_name)), text(section), text(key), text(default_value)),
-      buffer, size);
+  return profile::write_answer(profile::answer(*read_profile(text(file_name)), text(section),
+                                               text(key), text(default_value)),
+                               buffer, size);
 }
 
 UINT WINAPI GetPrivateProfileIntA(LPCSTR section, LPCSTR key, INT default_value, LPCSTR file_name) {
   if (section == nullptr || key == nullptr) return static_cast<UINT>(default_value);
-  return static_cast<UINT>(profile::to_int(
-      profile::find_value(read_profile(text(file_name)), section, key), default_value));
+  const auto parsed = read_profile(text(file_name));
+  return static_cast<UINT>(profile::to_int(parsed->find_value(section, key), default_value));
 }
 
 UINT WINAPI GetPrivateProfileIntW(LPCWSTR section, LPCWSTR key, INT default_value,
@@ -217,7 +317,8 @@ UINT WINAPI GetPrivateProfileIntW(LPCWSTR section, LPCWSTR key, INT default_valu
   auto section_text = text(section);
   auto key_text = text(key);
   if (!section_text || !key_text) return static_cast<UINT>(default_value);
-  return static_cast<UINT>(profile::to_int(
-      profile::find_value(read_profile(text(file_name)), *section_text, *key_text), default_value));
+  const auto parsed = read_profile(text(file_name));
+  return static_cast<UINT>(
+      profile::to_int(parsed->find_value(*section_text, *key_text), default_value));
 }
 }

@@ -28,7 +28,7 @@ HRESULT RestoreIfLost(IDirectSoundBuffer* buffer) {
 }  // namespace
 
 SoundClip::SoundClip(std::unique_ptr<IDirectSoundBuffer*[]> buffers, DWORD buffer_count,
-                     std::unique_ptr<WaveReader> reader, DWORD flags)
+                     std::shared_ptr<WaveReader> reader, DWORD flags)
     : data_size_(reader->data_size()),
       reader_(std::move(reader)),
       buffer_count_(buffer_count),
@@ -43,7 +43,7 @@ SoundClip::~SoundClip() {
   }
 }
 
-HRESULT SoundClip::Prepare(bool buffers_duplicated) {
+HRESULT SoundClip::Prepare(DWORD buffers_to_fill) {
   if (const std::optional<LoopRegion> loop = reader_->sustain_loop()) {
     HRESULT hr =
         buffers_[0]->QueryInterface(IID_IDirectSoundNotify, reinterpret_cast<void**>(&notify_));
@@ -54,9 +54,7 @@ HRESULT SoundClip::Prepare(bool buffers_duplicated) {
     loop_end_ = loop->end;
     notify_position_ = {loop_end_, loop_event_};
   }
-  // Duplicates share the first buffer's memory; separately made buffers need their own fill.
-  const DWORD own_buffers = buffers_duplicated ? 1 : buffer_count_;
-  for (DWORD i = 0; i < own_buffers; ++i) {
+  for (DWORD i = 0; i < std::min(buffers_to_fill, buffer_count_); ++i) {
     HRESULT hr = Fill(buffers_[i], false);
     if (FAILED(hr)) return hr;
   }

@@ -50,9 +50,10 @@ class SoundClip {
   friend class SoundDevice;
 
   SoundClip(std::unique_ptr<IDirectSoundBuffer*[]> buffers, DWORD buffer_count,
-            std::unique_ptr<WaveReader> reader, DWORD flags);
-  // Fills the buffers, and for a WAV with a sustain loop prepares its loop event.
-  HRESULT Prepare(bool buffers_duplicated);
+            std::shared_ptr<WaveReader> reader, DWORD flags);
+  // Fills the first `buffers_to_fill` buffers (the others share their bytes),
+  // and for a WAV with a sustain loop prepares its loop event.
+  HRESULT Prepare(DWORD buffers_to_fill);
   HRESULT Fill(IDirectSoundBuffer* buffer, bool repeat);
   IDirectSoundBuffer* ChooseIdleBuffer() const;
   HRESULT ApplyVolume(LONG volume);
@@ -65,7 +66,8 @@ class SoundClip {
   DWORD AlignDown(DWORD position) const;
 
   DWORD data_size_ = 0;
-  std::unique_ptr<WaveReader> reader_;
+  // Shared by the clips over one sound's data; each refills its buffer from it.
+  std::shared_ptr<WaveReader> reader_;
   DWORD buffer_count_ = 0;
   std::unique_ptr<IDirectSoundBuffer*[]> buffers_;
   DWORD flags_ = 0;

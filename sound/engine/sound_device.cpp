@@ -58,7 +58,7 @@ HRESULT SoundDevice::Open(HMODULE module, DWORD cooperative_level, HWND window) 
 }
 
 HRESULT SoundDevice::CreateClip(SoundClip** clip, const wchar_t* name, DWORD flags, GUID algorithm,
-                                DWORD buffer_count) {
+                                DWORD buffer_count, DWORD max_data_size) {
   if (ds_ == nullptr) return CO_E_NOTINITIALIZED;
   if (clip == nullptr || name == nullptr || buffer_count == 0) return E_INVALIDARG;
   *clip = nullptr;
@@ -70,6 +70,7 @@ HRESULT SoundDevice::CreateClip(SoundClip** clip, const wchar_t* name, DWORD fla
   if (FAILED(hr) || reader->data_size() == 0 || reader->format()->wFormatTag != WAVE_FORMAT_PCM) {
     return E_FAIL;
   }
+  if (reader->data_size() > max_data_size) return E_OUTOFMEMORY;
   const bool looped = reader->sustain_loop().has_value();
   const bool from_resource = reader->from_resource();
   hr = CheckRoom(from_resource, looped);
@@ -105,14 +106,44 @@ HRESULT SoundDevice::CreateClip(SoundClip** clip, const wchar_t* name, DWORD fla
     ReleaseBuffers(buffers.get(), buffer_count);
     return E_OUTOFMEMORY;
   }
-  hr = made->Prepare(!own_buffers);
+  // Duplicates share the first buffer's bytes; buffers made on their own need their own fill.
+  hr = Adopt(std::move(made), own_buffers ? buffer_count : 1, from_resource, clip);
+  return FAILED(hr) ? hr : created;
+}
+
+HRESULT SoundDevice::DuplicateClip(SoundClip** clip, const SoundClip& original) {
+  if (ds_ == nullptr) return CO_E_NOTINITIALIZED;
+  if (clip == nullptr || original.buffer_count_ == 0) return E_INVALIDARG;
+  *clip = nullptr;
+  const bool from_resource = original.reader_->from_resource();
+  HRESULT hr = CheckRoom(from_resource, original.is_looped());
   if (FAILED(hr)) return hr;
 
+  std::unique_ptr<IDirectSoundBuffer*[]> buffers(new (std::nothrow) IDirectSoundBuffer*[1]());
+  if (buffers == nullptr) return E_OUTOFMEMORY;
+  hr = ds_->DuplicateSoundBuffer(original.buffers_[0], &buffers[0]);
+  if (FAILED(hr)) return hr;
+  // A duplicate starts at its original's volume; a new clip starts at 0.
+  if ((original.flags_ & DSBCAPS_CTRLVOLUME) != 0) buffers[0]->SetVolume(0);
+
+  std::unique_ptr<SoundClip> made(
+      new (std::nothrow) SoundClip(std::move(buffers), 1, original.reader_, original.flags_));
+  if (made == nullptr) {
+    ReleaseBuffers(buffers.get(), 1);
+    return E_OUTOFMEMORY;
+  }
+  return Adopt(std::move(made), 0, from_resource, clip);
+}
+
+HRESULT SoundDevice::Adopt(std::unique_ptr<SoundClip> made, DWORD buffers_to_fill,
+                           bool from_resource, SoundClip** clip) {
+  const HRESULT hr = made->Prepare(buffers_to_fill);
+  if (FAILED(hr)) return hr;
   // Registered first: the caller only ever sees a clip that the device owns.
   SoundClip* registered = made.get();
   Register(std::move(made), from_resource);
   *clip = registered;
-  return created;
+  return S_OK;
 }
 
 HRESULT SoundDevice::CheckRoom(bool from_resource, bool looped) const {

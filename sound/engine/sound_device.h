@@ -32,11 +32,16 @@ class SoundDevice {
   // A device opened before is closed first. On failure nothing stays open.
   HRESULT Open(HMODULE module, DWORD cooperative_level, HWND window);
   // 0 or DS_NO_VIRTUALIZATION on success; CO_E_NOTINITIALIZED without a device,
-  // E_INVALIDARG, E_OUTOFMEMORY (also when the registry or wait set is full),
-  // E_FAIL for no usable PCM WAV, or the DirectSound error. `*clip` stays null
-  // unless the clip was made; the device owns the clip until Close.
+  // E_INVALIDARG, E_OUTOFMEMORY (also when the registry or wait set is full, or
+  // the sound has more than `max_data_size` bytes of data), E_FAIL for no usable
+  // PCM WAV, or the DirectSound error. `*clip` stays null unless the clip was
+  // made; the device owns the clip until Close.
   HRESULT CreateClip(SoundClip** clip, const wchar_t* name, DWORD flags, GUID algorithm,
-                     DWORD buffer_count);
+                     DWORD buffer_count, DWORD max_data_size = WaveReader::kMaxDataSize);
+  // A further clip over `original`'s sound data, which is not read again: one
+  // buffer duplicating the original's first, with its own volume (0 to begin
+  // with), position and loop. Results as for CreateClip.
+  HRESULT DuplicateClip(SoundClip** clip, const SoundClip& original);
   // Ends the worker, deletes every clip and releases the device.
   void Close();
 
@@ -48,6 +53,9 @@ class SoundDevice {
   void RunWorker();
   HRESULT CheckRoom(bool from_resource, bool looped) const;
   void Register(std::unique_ptr<SoundClip> clip, bool from_resource);
+  // Prepares a clip just made and registers it; on failure it is deleted.
+  HRESULT Adopt(std::unique_ptr<SoundClip> made, DWORD buffers_to_fill, bool from_resource,
+                SoundClip** clip);
 
   IDirectSound8* ds_ = nullptr;
   HANDLE worker_ = nullptr;

@@ -25,6 +25,8 @@ bool readable(const std::string& path) {
   return true;
 }
 
+char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
 std::wstring wide(const std::string& path) {
   const int length = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
   if (length <= 0) return {};
@@ -81,18 +83,39 @@ void CalloutSet::Load(AircraftState& state) {
     if (entry.file.empty() || section.empty()) continue;
     const auto wav_path = path_in_folder(folder, entry.file);
     if (!wav_path || !readable(*wav_path)) continue;
-    const std::wstring wav_name = wide(*wav_path);
-    if (wav_name.empty()) continue;
-    SoundClip* clip = nullptr;
-    const HRESULT created =
-        device_.CreateClip(&clip, wav_name.c_str(), DSBCAPS_CTRLVOLUME, GUID_NULL, 1);
-    if (FAILED(created) || clip == nullptr) continue;
+    SoundClip* clip = ClipFor(*wav_path);
+    if (clip == nullptr) continue;
     clip->SetVolume(entry.volume);
     entry.section = section;
     entry.type = callout_type(section);
     entry.clip = clip;
     entries_.push_back(std::move(entry));
   }
+  clips_by_file_.clear();
+}
+
+SoundClip* CalloutSet::ClipFor(const std::string& wav_path) {
+  std::string file_key = wav_path;
+  for (char& c : file_key) c = ascii_lower(c);
+  const auto [tried, first_time] = clips_by_file_.try_emplace(file_key, nullptr);
+  if (!first_time) {
+    // A file that gave no clip gives none again (a bad WAV stays bad, the budget only
+    // shrinks), so it is not read again.
+    SoundClip* duplicate = nullptr;
+    if (tried->second == nullptr || FAILED(device_.DuplicateClip(&duplicate, *tried->second))) {
+      return nullptr;
+    }
+    return duplicate;
+  }
+  const std::wstring wav_name = wide(wav_path);
+  if (wav_name.empty()) return nullptr;
+  SoundClip* clip = nullptr;
+  const HRESULT created = device_.CreateClip(&clip, wav_name.c_str(), DSBCAPS_CTRLVOLUME, GUID_NULL,
+                                             1, data_budget_ - data_held_);
+  if (FAILED(created) || clip == nullptr) return nullptr;
+  data_held_ += clip->data_size();
+  tried->second = clip;
+  return clip;
 }
 
 void CalloutSet::Tick(AircraftState& state) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "aircraft_state.h"
@@ -12,6 +13,12 @@ namespace tarvik::sound {
 
 // Updates after a play during which the same request is consumed without sound.
 inline constexpr int kReplayGuardUpdates = 36;
+
+// The most sound data that the clips of the callout folder hold together. It
+// leaves each of the 113 callouts about 13 s of 16-bit stereo at 44.1 kHz, and
+// room for four clips of the largest size, while a large or hostile folder
+// cannot take the host's (32-bit) address space.
+inline constexpr DWORD kCalloutDataBudget = 256u << 20;
 
 // How a callout's clip is played.
 enum PlayType : int {
@@ -37,7 +44,8 @@ struct CalloutEntry {
 
 class CalloutSet {
  public:
-  explicit CalloutSet(SoundDevice& device) : device_(device) {}
+  explicit CalloutSet(SoundDevice& device, DWORD data_budget = kCalloutDataBudget)
+      : device_(device), data_budget_(data_budget) {}
   CalloutSet(const CalloutSet&) = delete;
   CalloutSet& operator=(const CalloutSet&) = delete;
 
@@ -51,10 +59,18 @@ class CalloutSet {
 
  private:
   void ServeRequest(CalloutEntry& entry, AircraftState& state);
+  // The clip for a section's WAV: shared with an earlier section's that names
+  // the same file, else made within what is left of the budget. Null when the
+  // file gives none.
+  SoundClip* ClipFor(const std::string& wav_path);
 
   SoundDevice& device_;
   bool enabled_ = false;
   std::vector<CalloutEntry> entries_;
+  // At Load: each WAV path tried so far (in lower case) and the clip it gave.
+  std::unordered_map<std::string, SoundClip*> clips_by_file_;
+  DWORD data_budget_;
+  DWORD data_held_ = 0;  // bytes of sound data of the clips made so far
   // The clip of the callout served last; later requests wait while it plays.
   SoundClip* current_callout_clip_ = nullptr;
 };

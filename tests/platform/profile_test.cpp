@@ -179,5 +179,40 @@ TEST_F(Profile, WideCallsAnswerLikeNarrowOnes) {
   EXPECT_EQ(std::wstring(buffer), L"Gear");
 }
 
+struct CacheStep {
+  const char* what;
+  const char* file;  // the Windows path read
+  const char* text;  // written first, when not null
+  const char* value;
+  std::uint64_t parses;  // since the test began
+};
+
+TEST_F(Profile, FileIsParsedOnceWhileItsSizeAndTimeStay) {
+  folder_.write("Other/other.ini", "[A]\nk=other\n");
+  const CacheStep steps[] = {
+      {"first read", "C:\\Sound\\sound.ini", "[A]\nk=1\n", "1", 1},
+      {"unchanged", "C:\\Sound\\sound.ini", nullptr, "1", 1},
+      {"another spelling of the path", "c:\\sound\\SOUND.INI", nullptr, "1", 1},
+      {"new size", "C:\\Sound\\sound.ini", "[A]\nk=22\n", "22", 2},
+      {"same size, later time", "C:\\Sound\\sound.ini", "[A]\nk=33\n", "33", 3},
+      {"another file", "C:\\Other\\other.ini", nullptr, "other", 4},
+      {"only the file read last is kept", "C:\\Sound\\sound.ini", nullptr, "33", 5},
+      {"a missing file parses nothing", "C:\\Sound\\missing.ini", nullptr, "<default>", 5},
+      {"and leaves the kept one", "C:\\Sound\\sound.ini", nullptr, "33", 5},
+  };
+  const std::uint64_t start = profile_parse_count();
+  for (const CacheStep& step : steps) {
+    if (step.text != nullptr) with(step.text);
+    EXPECT_EQ(value(step.file, "a", "K"), step.value) << step.what;
+    EXPECT_EQ(profile_parse_count() - start, step.parses) << step.what;
+  }
+  // Every call answers from the kept file: lists, integers, wide calls.
+  char names[16];
+  EXPECT_EQ(GetPrivateProfileSectionNamesA(names, sizeof names, "C:\\Sound\\sound.ini"), 2u);
+  EXPECT_EQ(GetPrivateProfileIntA("A", "k", 0, "C:\\Sound\\sound.ini"), 33u);
+  EXPECT_EQ(GetPrivateProfileIntW(L"A", L"k", 0, L"C:\\Sound\\sound.ini"), 33u);
+  EXPECT_EQ(profile_parse_count() - start, 5u);
+}
+
 }  // namespace
 }  // namespace tarvik::platform::testing

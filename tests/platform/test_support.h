@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -34,11 +35,18 @@ class ScratchFolder {
   }
   const std::filesystem::path& path() const { return path_; }
 
+  // A rewritten file's time of last change always moves on, so that a reader that
+  // keeps a parsed file sees the change even on a file system with coarse times.
   std::filesystem::path write(const std::string& relative, std::string_view content) const {
     const auto file = path_ / relative;
     std::filesystem::create_directories(file.parent_path());
+    std::error_code missing;
+    const auto before = std::filesystem::last_write_time(file, missing);
     std::ofstream(file, std::ios::binary)
         .write(content.data(), static_cast<std::streamsize>(content.size()));
+    if (!missing && std::filesystem::last_write_time(file) <= before) {
+      std::filesystem::last_write_time(file, before + std::chrono::milliseconds(1));
+    }
     return file;
   }
   std::filesystem::path write(const std::string& relative, const Bytes& content) const {

@@ -192,6 +192,63 @@ INSTANTIATE_TEST_SUITE_P(Orders, WaitSetTest,
                                            RoomCase{"built_in_first", 3}),
                          RoomCaseName);
 
+// ---- Clips over one sound's data ----------------------------------------------------
+
+TEST_F(DeviceTest, DataLimitRefusesALargerSoundBeforeAnyBuffer) {
+  ASSERT_EQ(OpenDevice(), S_OK);
+  WriteFile("long.wav", wav::Wav(1000));
+  SoundClip* clip = reinterpret_cast<SoundClip*>(this);
+  EXPECT_EQ(device_.CreateClip(&clip, L"long.wav", 0, GUID_NULL, 1, kDataSize - 1), E_OUTOFMEMORY);
+  EXPECT_EQ(clip, nullptr);
+  EXPECT_EQ(platform::sound_buffer_bytes(), 0u);
+  EXPECT_EQ(device_.CreateClip(&clip, L"long.wav", 0, GUID_NULL, 1, kDataSize), S_OK);
+}
+
+TEST_F(DeviceTest, DuplicateClipSharesTheDataWithItsOwnVolumeAndPosition) {
+  ASSERT_EQ(OpenDevice(), S_OK);
+  SoundClip* original = Create("a.wav", wav::Wav(1000));
+  ASSERT_NE(original, nullptr);
+  original->SetVolume(-600);
+  // Not read again: a changed file does not reach the duplicate.
+  WriteFile("a.wav", wav::Wav(10));
+  SoundClip* duplicate = nullptr;
+  ASSERT_EQ(device_.DuplicateClip(&duplicate, *original), S_OK);
+  EXPECT_EQ(platform::sound_buffer_bytes(), kDataSize);
+  EXPECT_EQ(Contents(duplicate), wav::Ramp16(1000));
+  EXPECT_EQ(device_.clip_count(), 2u);
+
+  EXPECT_EQ(Volume(duplicate), 0);
+  duplicate->SetVolume(-300);
+  EXPECT_EQ(Volume(original), -600);
+  EXPECT_EQ(Volume(duplicate), -300);
+
+  original->Play(0, 0, 0, -1, 0);
+  AdvanceBytes(500);
+  duplicate->Play(0, 0, 0, -1, 0);
+  AdvanceBytes(100);
+  EXPECT_EQ(Position(original), 600u);
+  EXPECT_EQ(Position(duplicate), 100u);
+  original->Stop();
+  EXPECT_TRUE(duplicate->IsPlaying());
+}
+
+TEST_F(DeviceTest, DuplicateOfALoopedClipSustainsOnItsOwn) {
+  ASSERT_EQ(OpenDevice(), S_OK);
+  SoundClip* original = Create("looped.wav", LoopedWav());
+  ASSERT_NE(original, nullptr);
+  SoundClip* duplicate = nullptr;
+  ASSERT_EQ(device_.DuplicateClip(&duplicate, *original), S_OK);
+  ASSERT_TRUE(duplicate->is_looped());
+  EXPECT_NE(duplicate->loop_event(), original->loop_event());
+
+  duplicate->Play(0, 0, 0, -1, 0);
+  AdvanceBytes(kDataSize + 5 * (kLoopEnd - kLoopStart));
+  EXPECT_TRUE(duplicate->IsPlaying());
+  EXPECT_GE(Position(duplicate), kLoopStart);
+  EXPECT_LT(Position(duplicate), kLoopEnd);
+  EXPECT_FALSE(original->IsPlaying());
+}
+
 // ---- The worker ----------------------------------------------------------------------
 
 class WorkerTest : public DeviceTest {

@@ -82,19 +82,22 @@ class CalloutLoopTest : public PlayedSoundsTest,
                         public ::testing::WithParamInterface<CalloutLoopCase> {};
 
 TEST_P(CalloutLoopTest, EverySustainedCalloutWithRoomGetsAClipBesideTheBuiltInLoops) {
-  std::filesystem::copy_file(
-      std::filesystem::path(TARVIK_SOUND_TEST_DIR) / "sounds" / "wav" / "sustained.wav",
-      root_ / "callouts" / "sustained.wav");
+  // A file of its own for each section, so that no two clips share their data.
   std::ofstream ini(root_ / "callouts" / "sound.ini");
   for (int i = 0; i < GetParam().sections; ++i) {
-    ini << "[" << kCalloutNames[static_cast<std::size_t>(i)] << "]\nFile=sustained.wav\nVolume=0\n";
+    const std::string file = "sustained_" + std::to_string(i) + ".wav";
+    std::filesystem::copy_file(
+        std::filesystem::path(TARVIK_SOUND_TEST_DIR) / "sounds" / "wav" / "sustained.wav",
+        root_ / "callouts" / file);
+    ini << "[" << kCalloutNames[static_cast<std::size_t>(i)] << "]\nFile=" << file
+        << "\nVolume=0\n";
   }
   ini.close();
 
   host_.load("tarvik_sn");
   Update();
   const std::string created = "IDirectSound8::CreateSoundBuffer(";
-  EXPECT_EQ(LoggedCalls(created + "sustained.wav", "-> DS_OK"), GetParam().with_clips);
+  EXPECT_EQ(LoggedCalls(created + "sustained_", "-> DS_OK"), GetParam().with_clips);
   for (const char* built_in : {"#4097", "#4104", "#4109"}) {
     EXPECT_EQ(LoggedCalls(created + built_in, "-> DS_OK"), 1) << built_in;
   }
@@ -104,7 +107,8 @@ TEST_P(CalloutLoopTest, EverySustainedCalloutWithRoomGetsAClipBesideTheBuiltInLo
   request.value = 1;
   Update();
   EXPECT_EQ(request.value, 0);
-  EXPECT_TRUE(platform::is_sound_playing("sustained.wav"));
+  EXPECT_TRUE(platform::is_sound_playing("sustained_" + std::to_string(GetParam().with_clips - 1) +
+                                         ".wav"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, CalloutLoopTest,
