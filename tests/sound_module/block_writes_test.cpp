@@ -124,7 +124,9 @@ TEST_P(BlockWritesTest, OnlyConsumedFieldsChange) {
     ++changed;
     EXPECT_TRUE(writable[i]) << "byte " << i << " of the block changed";
   }
-  if (c.running) EXPECT_GT(changed, 0);  // flags were consumed
+  if (c.running) {
+    EXPECT_GT(changed, 0);  // flags were consumed
+  }
   platform::reset();
 }
 
