@@ -395,6 +395,7 @@ TEST_F(HostTest, TooltipTextsEndAtTheRecordsBuffer) {
 }
 
 struct FormatCase {
+  const char* name;
   const char* format;
   const char* expected;
 };
@@ -421,15 +422,17 @@ TEST_P(TooltipFormat, SubstitutesArgumentsByNumber) {
   EXPECT_EQ(format_tooltip(r, gauge), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, TooltipFormat,
-                         ::testing::Values(FormatCase{"%1!s!", "one"}, FormatCase{"%2!s!", "two"},
-                                           FormatCase{"%2!s! and %1!s!", "two and one"},
-                                           FormatCase{"100%% %1!s!", "100% one"},
-                                           FormatCase{"%3!s!|%4!s!", "|"},
-                                           FormatCase{"%5!s!x", "x"},
-                                           FormatCase{"%99999999999!s!", ""},
-                                           FormatCase{"%0!s!x", "%0!s!x"}, FormatCase{"50%", "50%"},
-                                           FormatCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Formats, TooltipFormat,
+    ::testing::Values(FormatCase{"first", "%1!s!", "one"}, FormatCase{"second", "%2!s!", "two"},
+                      FormatCase{"in_any_order", "%2!s! and %1!s!", "two and one"},
+                      FormatCase{"percent_sign", "100%% %1!s!", "100% one"},
+                      FormatCase{"no_text_or_no_callback", "%3!s!|%4!s!", "|"},
+                      FormatCase{"beyond_the_table", "%5!s!x", "x"},
+                      FormatCase{"huge_number", "%99999999999!s!", ""},
+                      FormatCase{"zero_is_no_argument", "%0!s!x", "%0!s!x"},
+                      FormatCase{"percent_at_the_end", "50%", "50%"}, FormatCase{"empty", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Drawing ------------------------------------------------------------------------------------
 

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
 
 #include "host.h"
 #include "platform_control.h"
+#include "whole_cockpit.h"
 
 namespace tarvik::host {
 namespace {
@@ -67,16 +67,10 @@ TEST(Soak, AHundredThousandFramesOfTheWholeCockpitTakeConstantMemory) {
   constexpr long kAllowedGrowthKb = 4096;
 
   Host host;
-  host.module_dir = std::getenv("TARVIK_MODULE_DIR");
-  AircraftState& block = host.block();
-  block.options[1].value = 1;  // sound enabled and audible
-  block.values[15].value = 1;
-  block.values[22].value = 1;
-  block.values[2].value = 1;      // panel lighting
-  block.conditions[0].value = 1;  // lamp power
-  block.conditions[3].value = 1;  // a sustained sound loops all along
-  std::strcpy(block.switches[9].text, "APU start switch");
-  for (const char* module : kModules) host.load(module);
+  host.block().conditions[3].value = 1;  // a sustained sound loops all along
+  std::strcpy(host.block().switches[9].text, "APU start switch");
+  load_whole_cockpit(host);
+  ASSERT_EQ(host.modules().size(), 21u);
 
   std::vector<std::pair<Gauge*, const Click*>> clicks;
   for (const Click& click : kClicks) clicks.emplace_back(&host.gauge(click.gauge), &click);
