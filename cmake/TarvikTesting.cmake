@@ -14,7 +14,8 @@ endfunction()
 
 # A tarvik-host script run over the built modules; it passes when every expect holds.
 # DEPENDS names the modules it loads, for the reader (the whole tree is built before
-# the tests run). It runs in the script's folder unless WORKING_DIRECTORY says otherwise.
+# the tests run). tarvik-host runs a script in the script's own folder whatever the
+# folder it starts in (WORKING_DIRECTORY, by default the script's).
 function(tarvik_add_host_script name script)
   cmake_parse_arguments(ARG "" "WORKING_DIRECTORY" "DEPENDS;LABELS" ${ARGN})
   if(NOT ARG_WORKING_DIRECTORY)
