@@ -3,6 +3,7 @@
 // Exit status: 0 when everything ran and held, 1 when an expect failed, a line
 // could not run or a module could not be loaded, 2 when the command line is wrong.
 // Parts of the stand-in may add options to `run` (see ScriptVerbs::add_run_option).
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,8 @@
 #include <fstream>
 #include <iostream>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "script.h"
 #include "system.h"
@@ -42,17 +45,27 @@ void print_usage(std::ostream& out) {
          "  describe  prints a module's gauge tables as JSON\n"
          "  dump      loads the modules, draws one frame and describes every gauge\n"
          "\n"
-         "Options:\n"
-         "  --modules DIR   where modules named without a folder are found (default:\n"
-         "                  $TARVIK_MODULE_DIR, else the modules of the build that made\n"
-         "                  this program, else the current folder)\n";
+         "Options:\n";
+  // Each option beside what it does, in one column.
+  std::vector<std::pair<std::string, std::string>> options = {
+      {"--modules DIR",
+       "where modules named without a folder are found (default:\n"
+       "$TARVIK_MODULE_DIR, else the modules of this program's build,\n"
+       "else the current folder)"}};
   for (const auto& [name, option] : verbs.run_options()) {
-    std::string left = name + " " + option.value;
-    left.resize(std::max<std::size_t>(left.size() + 1, 16), ' ');
-    out << "  " << left << "(run) " << option.help << '\n';
+    options.emplace_back(name + " " + option.value, "(run) " + option.help);
   }
-  out << "  -h, --help      prints this text\n"
-         "\n"
+  options.emplace_back("-h, --help", "prints this text");
+  std::size_t width = 0;
+  for (const auto& [left, help] : options) width = std::max(width, left.size() + 2);
+  for (const auto& [left, help] : options) {
+    std::string text = help;
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+      text.insert(at + 1, width + 2, ' ');
+    }
+    out << "  " << left << std::string(width - left.size(), ' ') << text << '\n';
+  }
+  out << "\n"
          "MODULE is a module's name (tarvik_P0) or the path of its file, relative to\n"
          "the current folder. Exit status: 0 when every line ran and every expect held,\n"
          "1 when an expect failed, a line could not run or a module could not load,\n"

@@ -117,7 +117,7 @@ void install(ScriptVerbs& verbs) {
   });
 
   verbs.add_run_option(
-      "--audio-out", "FILE.wav", "mixes everything that played into a 16-bit stereo WAV file",
+      "--audio-out", "FILE.wav", "mixes what played into a 16-bit stereo WAV file",
       [](const std::string& file) {
         if (!platform::start_audio_capture(file)) {
           throw std::runtime_error("cannot write " + file);
@@ -125,7 +125,7 @@ void install(ScriptVerbs& verbs) {
       },
       [] { platform::finish_audio_capture(); });
   verbs.add_run_option(
-      "--dsound-log", "FILE", "appends every DirectSound call the modules make to FILE",
+      "--dsound-log", "FILE", "appends every DirectSound call of the modules to FILE",
       [](const std::string& file) { platform::set_sound_call_log_file(file); },
       [] { platform::set_sound_call_log_file(std::nullopt); });
 }
