@@ -1,6 +1,7 @@
 // The verbs every script has: the block, modules, frames, mouse, windows,
 // expects and prints.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -271,12 +272,23 @@ struct LogName {
   std::string_view print;    // print windowlog
   std::string_view subject;  // expect windowcalls == "..."
   CallLog (Host::*take)();
+  bool ends_with_window = false;  // printed with the window's name: "toggle 10019 (clock)"
 };
 constexpr LogName kLogs[] = {
-    {"windowlog", "windowcalls", &Host::take_window_calls},
+    {"windowlog", "windowcalls", &Host::take_window_calls, true},
     {"keys", "keys", &Host::take_key_events},
     {"namedvarlog", "namedvarcalls", &Host::take_named_variable_calls},
 };
+
+// "toggle 10019" as "toggle 10019 (clock)"; any other line as it is.
+std::string with_window_name(const std::string& entry) {
+  const auto space = entry.rfind(' ');
+  std::uint32_t ident = 0;
+  const char* first = entry.data() + space + 1;
+  const char* last = entry.data() + entry.size();
+  if (space == std::string::npos || std::from_chars(first, last, ident).ptr != last) return entry;
+  return entry.substr(0, space + 1) + window_label(ident);
+}
 
 std::string comma_joined(const CallLog& log) {
   std::string out;
@@ -333,7 +345,19 @@ bool same_number(double a, double b) {
   return a == b || (std::isnan(a) && std::isnan(b)) || std::fabs(a - b) <= 1e-9;
 }
 
+bool has_word(std::string_view words, std::string_view word) {
+  while (!words.empty()) {
+    const auto end = std::min(words.find(' '), words.size());
+    if (words.substr(0, end) == word) return true;
+    words.remove_prefix(std::min(end + 1, words.size()));
+  }
+  return false;
+}
+
 bool compare(const ScriptValue& actual, std::string_view op, const Word& expected) {
+  if (!actual.names.empty() && !has_word(actual.names, expected.text)) {
+    throw ScriptError("'" + expected.text + "' is none of: " + std::string(actual.names));
+  }
   const bool equality = op == "==" || op == "!=";
   const bool expects_absent = !expected.quoted && expected.text == "absent";
   const bool number = actual.kind == ScriptValue::Kind::number;
@@ -389,7 +413,8 @@ Words comparison_form(const Words& w) {
   if (what == "keys") return {w[0], {"keys"}, {"=="}, {key_entries(w), true}};
   if (what == "named" && w.size() == 4) return {w[0], w[1], w[2], {"=="}, w[3]};
   if (what == "thread-calls-off" && w.size() == 3) return {w[0], w[1], w[2], {"=="}, {"1"}};
-  throw ScriptError("usage: expect <what> ==|!= <value>");
+  throw ScriptError("usage: expect <record>[.<field>]|" + ScriptVerbs::registry().subject_names() +
+                    " ... ==|!=|<|<=|>|>=|~= <value>");
 }
 
 void expect_verb(ScriptLine& line) {
@@ -405,7 +430,7 @@ void expect_verb(ScriptLine& line) {
 
 void print_verb(ScriptLine& line) {
   const Words& w = line.words();
-  line.want(2, 1000, "print <record>|element|tooltip|windows|windowlog|keys|namedvar ...");
+  line.want(2, 1000, "print <record>[.<field>]|" + ScriptVerbs::registry().print_names() + " ...");
   const auto args = arguments(w, 2, w.size());
   const ScriptVerbs& verbs = ScriptVerbs::registry();
   if (!w[1].quoted) {
@@ -581,6 +606,13 @@ void ScriptVerbs::install_builtins(ScriptVerbs& v) {
     v.add_verb(verb, one_mouse_event);
   }
 
+  v.add_verb("say", [](ScriptLine& line) {
+    line.want(1, 2, "say \"<text>\"");
+    if (line.words().size() == 2 && !line.words()[1].quoted) {
+      throw ScriptError("usage: say \"<text>\"");
+    }
+    line.out << (line.words().size() == 2 ? line.words()[1].text : "") << '\n';
+  });
   v.add_verb("expect", expect_verb);
   v.add_verb("print", print_verb);
   v.add_verb("dump", [](ScriptLine& line) {
@@ -599,7 +631,7 @@ void ScriptVerbs::install_builtins(ScriptVerbs& v) {
         if (a.size() != 3) {
           throw ScriptError(
               "usage: expect element <gauge> <index> value|flags|hidden|bright|frame|bitmap|"
-              "angle|text ==|!= <value>");
+              "angle|text ==|!=|<|<=|>|>=|~= <value>");
         }
         return element_property(drawn_element(line, a[0], a[1]), a[2].text);
       },
@@ -627,7 +659,7 @@ void ScriptVerbs::install_builtins(ScriptVerbs& v) {
     if (!a.empty()) throw ScriptError("usage: print windows");
     std::string out;
     for (UINT32 ident : line.host.open_windows()) {
-      out += (out.empty() ? "" : " ") + std::to_string(ident);
+      out += (out.empty() ? "" : ", ") + window_label(ident);
     }
     line.out << out << '\n';
   });
@@ -637,9 +669,13 @@ void ScriptVerbs::install_builtins(ScriptVerbs& v) {
         line.host.tooltip(line.host.gauge(a[0].text), point_of(a[1], a[2])));
   });
   v.add_subject("cursor", [](ScriptLine& line, std::span<const Word> a) {
-    if (a.size() != 3) throw ScriptError("usage: expect cursor <gauge> <x> <y> == hand");
-    return ScriptValue::of_text(
-        cursor_name(line.host.cursor(line.host.gauge(a[0].text), point_of(a[1], a[2]))));
+    if (a.size() != 3) {
+      throw ScriptError("usage: expect cursor <gauge> <x> <y> ==|!= " +
+                        std::string(cursor_name_list()));
+    }
+    return ScriptValue::of_name(
+        cursor_name(line.host.cursor(line.host.gauge(a[0].text), point_of(a[1], a[2]))),
+        cursor_name_list());
   });
   for (const LogName& log : kLogs) {
     v.add_subject(std::string(log.subject), [&log](ScriptLine& line, std::span<const Word> a) {
@@ -650,18 +686,22 @@ void ScriptVerbs::install_builtins(ScriptVerbs& v) {
     });
     v.add_print(std::string(log.print), [&log](ScriptLine& line, std::span<const Word> a) {
       if (!a.empty()) throw ScriptError("usage: print " + std::string(log.print));
-      for (const std::string& entry : (line.host.*log.take)()) line.out << entry << '\n';
+      for (const std::string& entry : (line.host.*log.take)()) {
+        line.out << (log.ends_with_window ? with_window_name(entry) : entry) << '\n';
+      }
     });
   }
   // How many areas an event at a point would reach, without sending it.
   v.add_subject("reached", [](ScriptLine& line, std::span<const Word> a) {
-    if (a.size() != 4) throw ScriptError("usage: expect reached <gauge> <x> <y> <flags> == <n>");
+    if (a.size() != 4)
+      throw ScriptError("usage: expect reached <gauge> <x> <y> <flags> ==|!=|<|<=|>|>=|~= <n>");
     const Gauge& g = line.host.gauge(a[0].text);
     return ScriptValue::of(static_cast<double>(
         line.host.areas_reached(g, point_of(a[1], a[2]), mouse_flags(a[3])).size()));
   });
   v.add_subject("named", [](ScriptLine& line, std::span<const Word> a) {
-    if (a.size() != 1) throw ScriptError("usage: expect named \"<name>\" ==|!= <value>|absent");
+    if (a.size() != 1)
+      throw ScriptError("usage: expect named \"<name>\" ==|!=|<|<=|>|>=|~= <value>|absent");
     const auto value = line.host.named(a[0].text);
     return value ? ScriptValue::of(*value) : ScriptValue::absent();
   });
@@ -671,8 +711,9 @@ void ScriptVerbs::install_builtins(ScriptVerbs& v) {
     line.out << in_quotes(a[0].text) << (value ? " value=" + shortest(*value) : " absent") << '\n';
   });
   v.add_subject("calls", [](ScriptLine& line, std::span<const Word> a) {
-    if (a.size() != 1) throw ScriptError("usage: expect calls <service> ==|!= <count>");
-    return ScriptValue::of(line.host.calls(a[0].text));
+    if (a.size() != 1)
+      throw ScriptError("usage: expect calls <service> ==|!=|<|<=|>|>=|~= <count>");
+    return ScriptValue::of(static_cast<double>(line.host.calls(a[0].text)));
   });
   v.add_subject("thread-calls-off", [](ScriptLine& line, std::span<const Word> a) {
     if (a.size() != 1) throw ScriptError("usage: expect thread-calls-off <module> == 1|0");

@@ -1,7 +1,5 @@
 #include "host.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -9,21 +7,60 @@
 #include <utility>
 
 #include "module.h"
+#include "system.h"
 
 namespace tarvik::host {
+
+const std::array<std::string_view, kServiceCount> kServiceNames = {
+    "element_list_query",
+    "element_list_install",
+    "element_list_initialize",
+    "element_list_update",
+    "element_list_generate",
+    "element_list_plot",
+    "element_list_kill",
+    "initialize_var",
+    "lookup_var",
+    "initialize_var_by_name",
+    "register_var_by_name",
+    "unregister_var_by_name",
+    "panel_window_toggle",
+    "panel_window_open_ident",
+    "panel_window_close_ident",
+    "is_panel_window_visible_ident",
+    "trigger_key_event",
+    "send_key_event",
+    "check_named_variable",
+    "register_named_variable",
+    "get_named_variable_typed_value",
+    "set_named_variable_typed_value",
+    "get_name_of_named_variable",
+    "get_units_enum",
+};
+
+std::optional<Service> service_named(std::string_view name) {
+  const auto it = std::find(kServiceNames.begin(), kServiceNames.end(), name);
+  if (it == kServiceNames.end()) return std::nullopt;
+  return static_cast<Service>(it - kServiceNames.begin());
+}
+
+std::string LoggedCall::shown() const {
+  std::string out(what);
+  if (!quoted_name.empty()) out += ' ' + quoted_name;
+  for (std::size_t i = 0; i < number_count; ++i) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, numbers[i]);
+    out += ' ';
+    out.append(buffer, error == std::errc() ? end : buffer);
+  }
+  return out;
+}
 
 namespace {
 
 // Null outside a host's life: a module that the loader keeps resident until the
 // process ends may still call services from its static destructors.
 Host* current_host = nullptr;
-
-std::string ident_entry(std::string_view what, UINT32 ident) {
-  return std::string(what) + " " + std::to_string(ident);
-}
-std::string key_entry(std::string_view how, ID event, UINT32 value) {
-  return std::string(how) + " " + std::to_string(event) + " " + std::to_string(value);
-}
 
 // The unit names the host knows; a unit's enum is its place in this list.
 constexpr std::array<std::string_view, 10> kUnits = {"bool",
@@ -37,6 +74,18 @@ constexpr std::array<std::string_view, 10> kUnits = {"bool",
                                                      "meters",
                                                      "percent"};
 
+std::string quoted(PCSTRINGZ name) {
+  return name == nullptr ? "null" : '"' + std::string(name) + '"';
+}
+// Ids as the modules read them: -1 for none.
+double shown_id(ID id) { return static_cast<std::int32_t>(id); }
+
+CallLog taken(BoundedLog<LoggedCall>& log) {
+  CallLog shown = log.shown([](const LoggedCall& call) { return call.shown(); });
+  log.clear();
+  return shown;
+}
+
 }  // namespace
 
 // The host's service table. Every service counts its calls and trusts no pointer
@@ -44,48 +93,60 @@ constexpr std::array<std::string_view, 10> kUnits = {"bool",
 struct Services {
   // Runs `body` on the live host, or returns `none` without one.
   template <class Result, class Body>
-  static Result serve(std::string_view service, Result none, Body body) {
+  static Result serve(Service service, Result none, Body body) {
     Host* host = current_host;
     if (host == nullptr) return none;
-    auto it = host->call_counts_.find(service);
-    if (it == host->call_counts_.end()) it = host->call_counts_.emplace(service, 0).first;
-    ++it->second;
+    ++host->call_counts_[static_cast<std::size_t>(service)];
     return body(*host);
   }
   template <class Body>
-  static void serve(std::string_view service, Body body) {
+  static void serve(Service service, Body body) {
     serve(service, 0, [&](Host& host) {
       body(host);
       return 0;
     });
   }
 
-  static void element_list(std::string_view service, PELEMENT_HEADER element) {
+  // The modules pass their first gauge's list: the gauge is found by its root.
+  static void element_list(Service service, PELEMENT_HEADER element) {
     serve(service, [&](Host& host) {
-      host.element_list_calls_.push_back(std::string(service.substr(service.rfind('_') + 1)) + " " +
-                                         host.gauge_of_list(element));
+      const auto it = host.gauge_by_list_.find(element);
+      if (it == host.gauge_by_list_.end()) {
+        ++host.unknown_element_list_calls_;
+      } else {
+        it->second->count_element_list_call();
+      }
     });
   }
-  static void FSAPI element_list_query(PELEMENT_HEADER e) { element_list("element_list_query", e); }
+  static void FSAPI element_list_query(PELEMENT_HEADER e) {
+    element_list(Service::element_list_query, e);
+  }
   static void FSAPI element_list_install(PELEMENT_HEADER e, PVOID) {
-    element_list("element_list_install", e);
+    element_list(Service::element_list_install, e);
   }
   static void FSAPI element_list_initialize(PELEMENT_HEADER e) {
-    element_list("element_list_initialize", e);
+    element_list(Service::element_list_initialize, e);
   }
   static void FSAPI element_list_update(PELEMENT_HEADER e) {
-    element_list("element_list_update", e);
+    element_list(Service::element_list_update, e);
   }
   static void FSAPI element_list_generate(PELEMENT_HEADER e, UINT32) {
-    element_list("element_list_generate", e);
+    element_list(Service::element_list_generate, e);
   }
-  static void FSAPI element_list_plot(PELEMENT_HEADER e) { element_list("element_list_plot", e); }
-  static void FSAPI element_list_kill(PELEMENT_HEADER e) { element_list("element_list_kill", e); }
+  static void FSAPI element_list_plot(PELEMENT_HEADER e) {
+    element_list(Service::element_list_plot, e);
+  }
+  static void FSAPI element_list_kill(PELEMENT_HEADER e) {
+    element_list(Service::element_list_kill, e);
+  }
+  static void FSAPI ignored_list(PELEMENT_HEADER) {}
+  static void FSAPI ignored_list_with_argument(PELEMENT_HEADER, PVOID) {}
+  static void FSAPI ignored_list_with_phase(PELEMENT_HEADER, UINT32) {}
 
   static bool valid_token(ID id) { return id >= 1 && id <= static_cast<ID>(Host::kTokenCount); }
 
   static void FSAPI initialize_var(MODULE_VAR* var) {
-    serve("initialize_var", [&](Host& host) {
+    serve(Service::initialize_var, [&](Host& host) {
       if (var == nullptr) return;
       if (!valid_token(var->id)) {
         var->var_ptr = nullptr;
@@ -100,7 +161,7 @@ struct Services {
   }
 
   static void FSAPI lookup_var(MODULE_VAR* var) {
-    serve("lookup_var", [&](Host& host) {
+    serve(Service::lookup_var, [&](Host& host) {
       if (var == nullptr) return;
       var->var_old = var->var_value.n;
       var->var_value.n = valid_token(var->id) ? host.tokens_[var->id] : 0.0;
@@ -108,7 +169,7 @@ struct Services {
   }
 
   static void FSAPI initialize_var_by_name(MODULE_VAR* var, PCSTRINGZ name) {
-    serve("initialize_var_by_name", [&](Host& host) {
+    serve(Service::initialize_var_by_name, [&](Host& host) {
       if (var == nullptr) return;
       var->var_ptr = nullptr;
       if (name == nullptr) return;
@@ -121,7 +182,7 @@ struct Services {
   }
 
   static BOOL FSAPI register_var_by_name(PVOID var, VAR_TYPE type, PCSTRINGZ name) {
-    return serve("register_var_by_name", BOOL{0}, [&](Host& host) {
+    return serve(Service::register_var_by_name, BOOL{0}, [&](Host& host) {
       if (name == nullptr) return BOOL{0};
       host.registered_vars_[name] = {var, type};
       return BOOL{1};
@@ -129,8 +190,8 @@ struct Services {
   }
 
   static void FSAPI unregister_var_by_name(PCSTRINGZ name) {
-    serve("unregister_var_by_name", [&](Host& host) {
-      host.named_variable_calls_.push_back("unregister " + quoted(name));
+    serve(Service::unregister_var_by_name, [&](Host& host) {
+      host.named_variable_calls_.add({"unregister", quoted(name)});
       if (name == nullptr) return;
       // A copy: the name may be the variable's own, which the erase frees.
       const std::string wanted(name);
@@ -142,40 +203,41 @@ struct Services {
   }
 
   static BOOL FSAPI panel_window_toggle(UINT32 ident) {
-    return serve("panel_window_toggle", BOOL{0}, [&](Host& host) {
-      host.window_calls_.push_back(ident_entry("toggle", ident));
+    return serve(Service::panel_window_toggle, BOOL{0}, [&](Host& host) {
+      host.window_calls_.add({"toggle", {}, {double(ident)}, 1});
       if (!host.open_windows_.erase(ident)) host.open_windows_.insert(ident);
       return BOOL{1};
     });
   }
   static BOOL FSAPI panel_window_open_ident(UINT32 ident) {
-    return serve("panel_window_open_ident", BOOL{0}, [&](Host& host) {
-      host.window_calls_.push_back(ident_entry("open", ident));
+    return serve(Service::panel_window_open_ident, BOOL{0}, [&](Host& host) {
+      host.window_calls_.add({"open", {}, {double(ident)}, 1});
       host.open_windows_.insert(ident);
       return BOOL{1};
     });
   }
   static BOOL FSAPI panel_window_close_ident(UINT32 ident) {
-    return serve("panel_window_close_ident", BOOL{0}, [&](Host& host) {
-      host.window_calls_.push_back(ident_entry("close", ident));
+    return serve(Service::panel_window_close_ident, BOOL{0}, [&](Host& host) {
+      host.window_calls_.add({"close", {}, {double(ident)}, 1});
       host.open_windows_.erase(ident);
       return BOOL{1};
     });
   }
   static BOOL FSAPI is_panel_window_visible_ident(UINT32 ident) {
-    return serve("is_panel_window_visible_ident", BOOL{0},
+    return serve(Service::is_panel_window_visible_ident, BOOL{0},
                  [&](Host& host) { return BOOL{host.window_open(ident) ? 1 : 0}; });
   }
 
   static ERR FSAPI trigger_key_event(ID event, UINT32 value) {
-    return serve("trigger_key_event", ERR{0}, [&](Host& host) {
-      host.key_events_.push_back(key_entry("trigger", event, value));
+    return serve(Service::trigger_key_event, ERR{0}, [&](Host& host) {
+      host.key_events_.add({"trigger", {}, {double(event), double(value)}, 2});
       return ERR{0};
     });
   }
   static void FSAPI send_key_event(ID event, UINT32 value) {
-    serve("send_key_event",
-          [&](Host& host) { host.key_events_.push_back(key_entry("send", event, value)); });
+    serve(Service::send_key_event, [&](Host& host) {
+      host.key_events_.add({"send", {}, {double(event), double(value)}, 2});
+    });
   }
 
   static ID find_named(const Host& host, std::string_view name) {
@@ -184,65 +246,54 @@ struct Services {
     }
     return Host::kNoNamedVariable;
   }
-  static std::string quoted(PCSTRINGZ name) {
-    return name == nullptr ? "null" : '"' + std::string(name) + '"';
-  }
-  // Ids as the modules read them: -1 for none.
-  static std::string shown_id(ID id) { return std::to_string(static_cast<std::int32_t>(id)); }
-  static std::string shown_number(double x) {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, x);
-    return error == std::errc() ? std::string(buffer, end) : "?";
-  }
 
   static ID FSAPI check_named_variable(PCSTRINGZ name) {
-    return serve("check_named_variable", Host::kNoNamedVariable, [&](Host& host) {
+    return serve(Service::check_named_variable, Host::kNoNamedVariable, [&](Host& host) {
       const ID id = name == nullptr ? Host::kNoNamedVariable : find_named(host, name);
-      host.named_variable_calls_.push_back("check " + quoted(name) + " " + shown_id(id));
+      host.named_variable_calls_.add({"check", quoted(name), {shown_id(id)}, 1});
       return id;
     });
   }
   static ID FSAPI register_named_variable(PCSTRINGZ name) {
-    return serve("register_named_variable", Host::kNoNamedVariable, [&](Host& host) {
+    return serve(Service::register_named_variable, Host::kNoNamedVariable, [&](Host& host) {
       ID id = name == nullptr ? Host::kNoNamedVariable : find_named(host, name);
       if (name != nullptr && id == Host::kNoNamedVariable) {
         id = host.next_named_id_++;
         host.named_[id] = {name, 0.0};
       }
-      host.named_variable_calls_.push_back("register " + quoted(name) + " " + shown_id(id));
+      host.named_variable_calls_.add({"register", quoted(name), {shown_id(id)}, 1});
       return id;
     });
   }
   // The host keeps one value per variable, whatever the unit asked for.
   static FLOAT64 FSAPI get_named_variable_typed_value(ID id, ENUM units) {
-    return serve("get_named_variable_typed_value", 0.0, [&](Host& host) {
-      host.named_variable_calls_.push_back("get " + shown_id(id) + " " + std::to_string(units));
+    return serve(Service::get_named_variable_typed_value, 0.0, [&](Host& host) {
+      host.named_variable_calls_.add({"get", {}, {shown_id(id), double(units)}, 2});
       auto it = host.named_.find(id);
       return it == host.named_.end() ? 0.0 : it->second.value;
     });
   }
   static void FSAPI set_named_variable_typed_value(ID id, FLOAT64 value, ENUM units) {
-    serve("set_named_variable_typed_value", [&](Host& host) {
-      host.named_variable_calls_.push_back("set " + shown_id(id) + " " + shown_number(value) + " " +
-                                           std::to_string(units));
+    serve(Service::set_named_variable_typed_value, [&](Host& host) {
+      host.named_variable_calls_.add({"set", {}, {shown_id(id), value, double(units)}, 3});
       if (auto it = host.named_.find(id); it != host.named_.end()) it->second.value = value;
     });
   }
   static PCSTRINGZ FSAPI get_name_of_named_variable(ID id) {
-    return serve("get_name_of_named_variable", PCSTRINGZ{nullptr}, [&](Host& host) {
-      host.named_variable_calls_.push_back("name " + shown_id(id));
+    return serve(Service::get_name_of_named_variable, PCSTRINGZ{nullptr}, [&](Host& host) {
+      host.named_variable_calls_.add({"name", {}, {shown_id(id)}, 1});
       auto it = host.named_.find(id);
       return it == host.named_.end() ? nullptr : it->second.name.c_str();
     });
   }
   static ENUM FSAPI get_units_enum(PCSTRINGZ name) {
-    return serve("get_units_enum", ENUM{-1}, [&](Host& host) {
+    return serve(Service::get_units_enum, ENUM{-1}, [&](Host& host) {
       ENUM units = -1;
       if (name != nullptr) {
         auto it = std::find(kUnits.begin(), kUnits.end(), std::string_view(name));
         if (it != kUnits.end()) units = static_cast<ENUM>(it - kUnits.begin());
       }
-      host.named_variable_calls_.push_back("units " + quoted(name) + " " + std::to_string(units));
+      host.named_variable_calls_.add({"units", quoted(name), {double(units)}, 1});
       return units;
     });
   }
@@ -278,6 +329,23 @@ PANELS& Host::services() {
   return table;
 }
 
+namespace {
+PANELS& services_ignoring_element_lists() {
+  static PANELS table = [] {
+    PANELS t = Host::services();
+    t.element_list_query = Services::ignored_list;
+    t.element_list_install = Services::ignored_list_with_argument;
+    t.element_list_initialize = Services::ignored_list;
+    t.element_list_update = Services::ignored_list;
+    t.element_list_generate = Services::ignored_list_with_phase;
+    t.element_list_plot = Services::ignored_list;
+    t.element_list_kill = Services::ignored_list;
+    return t;
+  }();
+  return table;
+}
+}  // namespace
+
 // ---- Host ---------------------------------------------------------------------------------------
 
 Host::Host() : block_(std::make_unique<AircraftState>()) {
@@ -296,29 +364,39 @@ void Host::publish_block() { registered_vars_[kAircraftStateName] = {block_.get(
 void Host::withdraw_block() { registered_vars_.erase(kAircraftStateName); }
 
 Module& Host::load(const std::string& library) {
+  // A bare name is a module of the module folder; anything with a folder in it
+  // is a file, relative to the current folder.
   std::filesystem::path path(library);
-  if (path.extension() != ".so") path = module_dir / (library + ".so");
+  if (path.extension() != system::kLibrarySuffix) path += system::kLibrarySuffix;
+  if (!path.has_parent_path()) path = module_dir / path;
   const std::string name = path.stem().string();
   if (module(name) != nullptr) throw HostError("module " + name + " is already loaded");
 
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) throw HostError(std::string("cannot load ") + dlerror());
-  auto* linkage = static_cast<GAUGESLINKAGE*>(dlsym(handle, "Linkage"));
-  auto* imports = static_cast<IMPORTTABLE*>(dlsym(handle, "ImportTable"));
+  std::string why;
+  void* handle = system::open_library(path, why);
+  if (handle == nullptr) throw HostError("cannot load " + path.string() + ": " + why);
+  auto* linkage = static_cast<GAUGESLINKAGE*>(system::library_symbol(handle, "Linkage"));
+  auto* imports = static_cast<IMPORTTABLE*>(system::library_symbol(handle, "ImportTable"));
   if (linkage == nullptr || imports == nullptr || linkage->ModuleID != GAUGE_MODULE_ID) {
-    dlclose(handle);
+    system::close_library(handle);
     throw HostError(path.string() + " is not a gauge module (no Linkage or ImportTable)");
   }
-  if (imports->PANELSentry.fnID == PANELS_IMPORT_ID) imports->PANELSentry.fnptr = &services();
+  if (imports->PANELSentry.fnID == PANELS_IMPORT_ID) {
+    imports->PANELSentry.fnptr =
+        ignore_element_lists_ ? &services_ignoring_element_lists() : &services();
+  }
 
   std::unique_ptr<Module> module;
   try {
     module = std::make_unique<Module>(name, handle, *linkage);
   } catch (...) {
-    dlclose(handle);
+    system::close_library(handle);
     throw;
   }
   Module& loaded = *modules_.emplace_back(std::move(module));
+  for (Gauge& g : loaded.gauges()) {
+    if (!g.elements().empty()) gauge_by_list_.try_emplace(g.elements().front().element, &g);
+  }
   if (linkage->ModuleInit != nullptr) linkage->ModuleInit();
   for (Gauge& g : loaded.gauges()) {
     GAUGEHDR& h = g.header();
@@ -352,9 +430,10 @@ void Host::unload(const std::string& name) {
   Module& m = **it;
   kill_gauges(m);
   if (m.linkage().ModuleDeinit != nullptr) m.linkage().ModuleDeinit();
+  std::erase_if(gauge_by_list_, [&](const auto& entry) { return &entry.second->module() == &m; });
   void* handle = m.handle();
   modules_.erase(it);
-  dlclose(handle);
+  system::close_library(handle);
 }
 
 Module* Host::module(std::string_view name) {
@@ -384,17 +463,6 @@ Gauge& Host::gauge(std::string_view name) {
   }
   if (found == nullptr) throw HostError("no loaded module has a gauge " + std::string(name));
   return *found;
-}
-
-std::string Host::gauge_of_list(PELEMENT_HEADER element) const {
-  for (const auto& m : modules_) {
-    for (Gauge& g : m->gauges()) {
-      if (!g.elements().empty() && g.elements().front().element == element) {
-        return std::string(g.name());
-      }
-    }
-  }
-  return "?";
 }
 
 // ---- Frames -------------------------------------------------------------------------------------
@@ -438,23 +506,43 @@ void Host::frame(Gauge& gauge) {
 
 // ---- Mouse --------------------------------------------------------------------------------------
 
+namespace {
+// Calls `visit` with each area the event reaches, in order; returns how many.
+// Nothing is allocated: the host dispatches every mouse event through this.
+template <class Visit>
+int visit_reached(const Gauge& gauge, PIXPOINT point, FLAGS32 flags, Visit visit) {
+  const auto reaches = [&](const MouseArea& area) {
+    return area.takes(flags) && area.contains(point);
+  };
+  const std::vector<MouseArea>& areas = gauge.mouse_areas();
+  if (flags != MOUSE_MOVE) {
+    const auto last = std::find_if(areas.rbegin(), areas.rend(), reaches);
+    if (last == areas.rend()) return 0;
+    visit(*last);
+    return 1;
+  }
+  int reached = 0;
+  for (const MouseArea& area : areas) {
+    if (!reaches(area)) continue;
+    visit(area);
+    ++reached;
+  }
+  return reached;
+}
+}  // namespace
+
 std::vector<const MouseArea*> Host::areas_reached(const Gauge& gauge, PIXPOINT point,
                                                   FLAGS32 flags) const {
   std::vector<const MouseArea*> reached;
-  for (const MouseArea& area : gauge.mouse_areas()) {
-    if (area.takes(flags) && area.contains(point)) reached.push_back(&area);
-  }
-  if (flags != MOUSE_MOVE && reached.size() > 1) reached.erase(reached.begin(), reached.end() - 1);
+  visit_reached(gauge, point, flags, [&](const MouseArea& area) { reached.push_back(&area); });
   return reached;
 }
 
 int Host::mouse(Gauge& gauge, PIXPOINT point, FLAGS32 flags) {
-  const std::vector<const MouseArea*> reached = areas_reached(gauge, point, flags);
-  for (const MouseArea* area : reached) {
-    PIXPOINT relative{point.x - area->box.x, point.y - area->box.y};
-    area->rect->mouse_function(&relative, flags);
-  }
-  return static_cast<int>(reached.size());
+  return visit_reached(gauge, point, flags, [&](const MouseArea& area) {
+    PIXPOINT relative{point.x - area.box.x, point.y - area.box.y};
+    area.rect->mouse_function(&relative, flags);
+  });
 }
 
 std::string Host::tooltip(Gauge& gauge, PIXPOINT point) {
@@ -484,9 +572,9 @@ void Host::set_window(UINT32 ident, bool open) {
   }
 }
 
-CallLog Host::take_window_calls() { return std::exchange(window_calls_, {}); }
-CallLog Host::take_key_events() { return std::exchange(key_events_, {}); }
-CallLog Host::take_named_variable_calls() { return std::exchange(named_variable_calls_, {}); }
+CallLog Host::take_window_calls() { return taken(window_calls_); }
+CallLog Host::take_key_events() { return taken(key_events_); }
+CallLog Host::take_named_variable_calls() { return taken(named_variable_calls_); }
 
 void Host::set_token(int id, double value) {
   if (id < 1 || id > kTokenCount) throw HostError("host tokens run from 1 to 1030");
@@ -513,9 +601,13 @@ void Host::set_named(std::string_view name, double value) {
   named_[id].value = value;
 }
 
-int Host::calls(std::string_view service) const {
-  auto it = call_counts_.find(service);
-  return it == call_counts_.end() ? 0 : it->second;
+std::uint64_t Host::calls(std::string_view service) const {
+  const std::optional<Service> known = service_named(service);
+  if (!known) {
+    throw HostError("no host service '" + std::string(service) +
+                    "' (the field names of PANELS, such as lookup_var)");
+  }
+  return calls(*known);
 }
 
 }  // namespace tarvik::host

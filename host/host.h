@@ -3,11 +3,13 @@
 // aircraft-state block, draws their gauges (calls every element callback and
 // keeps what they returned) and delivers mouse events, tooltips and cursors.
 //
-// The services keep what a test needs to see: panel windows by ident, a log of
-// window calls and key events, host token variables, named variables, and a
-// count of every service call.
+// The services keep what a test needs to see: panel windows by ident, logs of
+// window calls, key events and named-variable calls, host token variables,
+// named variables, and a count of every service call. Nothing of this grows
+// with the frames drawn: a run of any length takes constant memory.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -17,9 +19,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "aircraft_state.h"
+#include "bounded_log.h"
 #include "gauges.h"
 
 namespace tarvik::host {
@@ -87,6 +91,9 @@ class Gauge {
   // Connected to its window: from its first draw until it is killed.
   bool connected() const { return connected_; }
   void set_connected(bool connected) { connected_ = connected; }
+  // How often the modules passed this gauge's element list to an element-list service.
+  std::uint64_t element_list_calls() const { return element_list_calls_; }
+  void count_element_list_call() { ++element_list_calls_; }
 
  private:
   Module* module_;
@@ -95,6 +102,7 @@ class Gauge {
   std::vector<MouseArea> mouse_areas_;
   bool drawn_ = false;
   bool connected_ = false;
+  std::uint64_t element_list_calls_ = 0;
 };
 
 class Module {
@@ -114,8 +122,54 @@ class Module {
   std::vector<Gauge> gauges_;
 };
 
+// The host's services, in the order of the PANELS table that the modules receive.
+enum class Service : std::uint8_t {
+  element_list_query,
+  element_list_install,
+  element_list_initialize,
+  element_list_update,
+  element_list_generate,
+  element_list_plot,
+  element_list_kill,
+  initialize_var,
+  lookup_var,
+  initialize_var_by_name,
+  register_var_by_name,
+  unregister_var_by_name,
+  panel_window_toggle,
+  panel_window_open_ident,
+  panel_window_close_ident,
+  is_panel_window_visible_ident,
+  trigger_key_event,
+  send_key_event,
+  check_named_variable,
+  register_named_variable,
+  get_named_variable_typed_value,
+  set_named_variable_typed_value,
+  get_name_of_named_variable,
+  get_units_enum,
+};
+inline constexpr std::size_t kServiceCount = 24;
+// Each service's field name in PANELS, by its number.
+extern const std::array<std::string_view, kServiceCount> kServiceNames;
+std::optional<Service> service_named(std::string_view name);
+
 // A host service call that a test reads back: "open 10006", "trigger 65715 4660".
 using CallLog = std::vector<std::string>;
+
+// A logged call as it was made: its kind, the quoted name it passed (if any),
+// then its numbers. Shown as those words: 'register "QZ3871 anmfrt" 1'.
+struct LoggedCall {
+  std::string_view what;
+  std::string quoted_name;
+  std::array<double, 3> numbers{};
+  std::uint8_t number_count = 0;
+  std::string shown() const;
+};
+
+// Each log holds its latest calls (see BoundedLog): a run of any length keeps
+// what a check can still read in constant memory.
+inline constexpr std::size_t kKeptLogCalls = 4096;
 
 class Host {
  public:
@@ -138,7 +192,9 @@ class Host {
 
   // ---- Modules ----------------------------------------------------------------------------------
   // Loads a gauge module, fills its ImportTable, calls module_init and installs
-  // and connects its gauges. `library` is a path, or a name found in `module_dir`.
+  // and connects its gauges. `library` is a module's name, found in
+  // `module_dir` (tarvik_P0 or tarvik_P0.so), or a path to its file, relative
+  // to the current folder (build/dev/modules/tarvik_P0).
   Module& load(const std::string& library);
   // Kills its gauges, calls module_deinit and unloads it.
   void unload(const std::string& name);
@@ -148,6 +204,9 @@ class Host {
   // A gauge by its host name, or "MODULE:NAME" ("MODULE/NAME") where two loaded
   // modules offer the same name.
   Gauge& gauge(std::string_view name);
+  // Modules loaded from now on receive element-list services that do nothing,
+  // not even count: what is left of a frame is the modules' own work.
+  void ignore_element_lists(bool ignore) { ignore_element_lists_ = ignore; }
 
   // ---- Frames -----------------------------------------------------------------------------------
   // One frame of every gauge of every module, in load and gauge order.
@@ -188,9 +247,8 @@ class Host {
   // 'check "QZ3871 anmfrt" 1' (-1: not found), 'units "number" 1', "get 1 1",
   // "set 1 1 1" (id, value, unit), "name 1", 'unregister "QZ3871 anmfrt"'.
   CallLog take_named_variable_calls();
-  // Element-list service calls: "update test_1" names the gauge whose root
-  // element the module passed ("?" for an unknown list).
-  const CallLog& element_list_calls() const { return element_list_calls_; }
+  // Element-list service calls whose list is no loaded gauge's first element.
+  std::uint64_t unknown_element_list_calls() const { return unknown_element_list_calls_; }
 
   // ---- Variables --------------------------------------------------------------------------------
   // Host token variables 1 to 1030, as initialize_var and lookup_var read them.
@@ -200,8 +258,12 @@ class Host {
   std::optional<double> named(std::string_view name) const;
   void set_named(std::string_view name, double value);
 
-  // How often the modules called a service, by the service's field name in PANELS.
-  int calls(std::string_view service) const;
+  // How often the modules called a service.
+  std::uint64_t calls(Service service) const {
+    return call_counts_[static_cast<std::size_t>(service)];
+  }
+  // The same by the service's field name in PANELS; an unknown name is an error.
+  std::uint64_t calls(std::string_view service) const;
 
   // The table the modules receive through ImportTable.
   static PANELS& services();
@@ -210,10 +272,14 @@ class Host {
   friend struct Services;
 
   void kill_gauges(Module& module);
-  std::string gauge_of_list(PELEMENT_HEADER element) const;
+  void index_element_lists();
 
   std::unique_ptr<AircraftState> block_;
   std::vector<std::unique_ptr<Module>> modules_;
+  // Each loaded gauge by the root of its element list, which the modules pass
+  // to the element-list services.
+  std::unordered_map<const ELEMENT_HEADER*, Gauge*> gauge_by_list_;
+  bool ignore_element_lists_ = false;
 
   struct NamedVariable {
     std::string name;
@@ -224,11 +290,11 @@ class Host {
   std::map<std::string, std::pair<void*, VAR_TYPE>, std::less<>> registered_vars_;
   std::set<UINT32> open_windows_{0};  // the main panel is open at start
   double tokens_[kTokenCount + 1] = {};
-  CallLog window_calls_;
-  CallLog key_events_;
-  CallLog named_variable_calls_;
-  CallLog element_list_calls_;
-  std::map<std::string, int, std::less<>> call_counts_;
+  BoundedLog<LoggedCall> window_calls_{kKeptLogCalls};
+  BoundedLog<LoggedCall> key_events_{kKeptLogCalls};
+  BoundedLog<LoggedCall> named_variable_calls_{kKeptLogCalls};
+  std::uint64_t unknown_element_list_calls_ = 0;
+  std::array<std::uint64_t, kServiceCount> call_counts_{};
 };
 
 // Tooltip arguments are the 512-byte texts of control records; the host reads

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "gauges.h"
+#include "panel_windows.h"
 
 namespace tarvik::host {
 
@@ -39,6 +40,23 @@ inline std::string cursor_name(CURSOR_TYPE c) {
     if (cursor == c) return std::string(name);
   }
   return std::to_string(c);
+}
+
+// "none normal up down left right hand"
+inline std::string_view cursor_name_list() {
+  static const std::string list = [] {
+    std::string out;
+    for (const auto& [name, cursor] : kCursorNames) (out += out.empty() ? "" : " ") += name;
+    return out;
+  }();
+  return list;
+}
+
+// A panel window's ident with its name: "10019 (clock)"; the ident alone for
+// one the cockpit does not use.
+inline std::string window_label(UINT32 ident) {
+  const char* name = panel_window_name(ident);
+  return std::to_string(ident) + (name != nullptr ? " (" + std::string(name) + ")" : "");
 }
 
 // Mouse-list entries by their type: "parent", "child", "tooltip", "end".

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <set>
+#include <sstream>
 
 namespace tarvik::host {
 
@@ -227,9 +229,11 @@ void ScriptVerbs::before_script(std::function<void(Host&)> hook) {
 void ScriptVerbs::after_frame(std::function<void(Host&)> hook) {
   after_frame_.push_back(std::move(hook));
 }
-void ScriptVerbs::add_run_option(std::string name, std::function<void(const std::string&)> apply,
+void ScriptVerbs::add_run_option(std::string name, std::string value, std::string help,
+                                 std::function<void(const std::string&)> apply,
                                  std::function<void()> finish) {
-  if (!options_.emplace(name, RunOption{std::move(apply), std::move(finish)}).second) {
+  RunOption option{std::move(value), std::move(help), std::move(apply), std::move(finish)};
+  if (!options_.emplace(name, std::move(option)).second) {
     throw std::logic_error("run option '" + name + "' is registered twice");
   }
 }
@@ -251,6 +255,23 @@ const ScriptVerbs::Entry* ScriptVerbs::subject(std::string_view name) const {
 const ScriptVerbs::Entry* ScriptVerbs::print(std::string_view name) const {
   return find(prints_, name);
 }
+
+namespace {
+std::string names_of(const std::map<std::string, ScriptVerbs::Entry, std::less<>>& table,
+                     const std::map<std::string, ScriptVerbs::Entry, std::less<>>* more = nullptr) {
+  std::set<std::string_view> names;
+  for (const auto& [name, entry] : table) names.insert(name);
+  if (more != nullptr) {
+    for (const auto& [name, entry] : *more) names.insert(name);
+  }
+  std::string out;
+  for (std::string_view name : names) (out += out.empty() ? "" : "|") += name;
+  return out;
+}
+}  // namespace
+
+std::string ScriptVerbs::subject_names() const { return names_of(subjects_); }
+std::string ScriptVerbs::print_names() const { return names_of(prints_, &subjects_); }
 
 bool ScriptVerbs::numbered_word_allowed(const Words& words) const {
   if (words.empty() || words[0].quoted) return false;
@@ -277,11 +298,26 @@ void ScriptVerbs::frame_drawn(Host& host) const {
 
 // ---- The runner ---------------------------------------------------------------------------------
 
+namespace {
+// Lines holding a command: neither blank nor only a comment.
+int command_lines_left(std::istream& script) {
+  int count = 0;
+  std::string text;
+  while (std::getline(script, text)) {
+    const auto first = text.find_first_not_of(" \t\r");
+    count += first != std::string::npos && text[first] != '#';
+  }
+  return count;
+}
+}  // namespace
+
 ScriptResult run_script(Host& host, std::istream& script, const std::string& source,
                         std::ostream& out, std::ostream& report) {
   const ScriptVerbs& verbs = ScriptVerbs::registry();
   ScriptResult result;
   ScriptLine::Expectations expectations{result, report, source};
+  // What a line shows reaches `out` only once the line has run.
+  std::ostringstream shown;
   std::string text;
   try {
     verbs.script_started(host);
@@ -293,15 +329,24 @@ ScriptResult run_script(Host& host, std::istream& script, const std::string& sou
       const auto* entry = words[0].quoted ? nullptr : verbs.verb(words[0].text);
       if (entry == nullptr) throw ScriptError("unknown verb '" + words[0].text + "'");
       expectations.words = &words;
-      ScriptLine line(host, words, out);
+      shown.str({});
+      ScriptLine line(host, words, shown);
       line.expectations_ = &expectations;
       entry->verb(line);
+      out << shown.view();
     }
   } catch (const std::exception& e) {
     report << source << ':' << expectations.line << ": " << e.what() << "\n  in: " << text << '\n';
     result.stopped = true;
+    result.stopped_at_line = expectations.line;
+    result.lines_not_run = command_lines_left(script);
   }
-  report << source << ": expects: " << result.passed << " passed, " << result.failed << " failed\n";
+  report << source << ": ";
+  if (result.stopped) {
+    report << "stopped at line " << result.stopped_at_line << ", " << result.lines_not_run
+           << (result.lines_not_run == 1 ? " line" : " lines") << " not run; ";
+  }
+  report << "expects: " << result.passed << " passed, " << result.failed << " failed\n";
   return result;
 }
 

@@ -43,14 +43,17 @@ struct ScriptResult {
   int passed = 0;
   int failed = 0;
   // A line could not be carried out (its file, line and reason were reported);
-  // the script stopped there.
+  // the script stopped there, leaving that many lines with commands not run.
   bool stopped = false;
+  int stopped_at_line = 0;
+  int lines_not_run = 0;
   bool ok() const { return !stopped && failed == 0; }
 };
 
-// Runs a script against the host: `print` lines and dumps go to `out`; failed
-// expects and lines that cannot run go to `report` as "<source>:<line>: ...",
-// and a last line there counts the expects.
+// Runs a script against the host: what `print` and `say` lines show goes to
+// `out` (nothing of a line that fails); failed expects and lines that cannot
+// run go to `report` as "<source>:<line>: ...", and a last line there says
+// where the run stopped, if it did, and counts the expects.
 ScriptResult run_script(Host& host, std::istream& script, const std::string& source,
                         std::ostream& out, std::ostream& report);
 
@@ -84,10 +87,16 @@ struct ScriptValue {
   Kind kind = Kind::number;
   double number = 0.0;
   std::string text;
+  // A text that is one of these words ("none normal hand"): an expect that
+  // compares it with any other word is an error, not a failed check.
+  std::string_view names;
 
-  static ScriptValue of(double x) { return {Kind::number, x, {}}; }
-  static ScriptValue of_text(std::string s) { return {Kind::text, 0.0, std::move(s)}; }
-  static ScriptValue absent() { return {Kind::absent, 0.0, {}}; }
+  static ScriptValue of(double x) { return {Kind::number, x, {}, {}}; }
+  static ScriptValue of_text(std::string s) { return {Kind::text, 0.0, std::move(s), {}}; }
+  static ScriptValue of_name(std::string s, std::string_view names) {
+    return {Kind::text, 0.0, std::move(s), names};
+  }
+  static ScriptValue absent() { return {Kind::absent, 0.0, {}, {}}; }
   // 1.5, "quoted text", absent
   std::string shown() const;
 };
@@ -170,8 +179,10 @@ class ScriptVerbs {
   void before_script(std::function<void(Host&)> hook);
   void after_frame(std::function<void(Host&)> hook);
   // `tarvik-host run --NAME VALUE`: applied before the first script; `finish`
-  // runs once every script has run.
-  void add_run_option(std::string name, std::function<void(const std::string& value)> apply,
+  // runs once every script has run. `value` names the value and `help` says
+  // what the option does, for the program's usage text.
+  void add_run_option(std::string name, std::string value, std::string help,
+                      std::function<void(const std::string& value)> apply,
                       std::function<void()> finish = {});
 
   // ---- For the runner and the command line ------------------------------------------------------
@@ -182,12 +193,18 @@ class ScriptVerbs {
     int numbered_argument = kNoNumberedArgument;
   };
   struct RunOption {
+    std::string value;
+    std::string help;
     std::function<void(const std::string&)> apply;
     std::function<void()> finish;
   };
   const Entry* verb(std::string_view name) const;
   const Entry* subject(std::string_view name) const;
   const Entry* print(std::string_view name) const;
+  // Every subject, and every print form and subject, as usage texts list them:
+  // "calls|cursor|element|...".
+  std::string subject_names() const;
+  std::string print_names() const;
   // Whether the next word after `words` may be a `#N` word.
   bool numbered_word_allowed(const Words& words) const;
   void script_started(Host& host) const;

@@ -2,7 +2,7 @@
 // platform's software DirectSound:
 //
 //   soundroot DIR                  the folder that Windows paths (C:\...) map onto,
-//                                  relative to the working folder
+//                                  relative to the script's folder
 //   soundpath head|tail "TEXT"     the block's sound-folder texts, as the systems
 //                                  module writes them (512 bytes at most, then unterminated)
 //   fail dsound|coop|window|buffer [off]
@@ -72,7 +72,12 @@ void install(ScriptVerbs& verbs) {
 
   verbs.add_verb("soundroot", [](ScriptLine& line) {
     line.want(2, 2, "soundroot <folder>");
-    platform::set_windows_root(std::filesystem::absolute(line.words()[1].text));
+    const std::filesystem::path root = std::filesystem::absolute(line.words()[1].text);
+    std::error_code error;
+    if (!std::filesystem::is_directory(root, error)) {
+      throw ScriptError("soundroot: no folder " + root.string());
+    }
+    platform::set_windows_root(root);
   });
   verbs.add_verb("soundpath", set_sound_path);
   verbs.add_verb("fail", fail);
@@ -112,7 +117,7 @@ void install(ScriptVerbs& verbs) {
   });
 
   verbs.add_run_option(
-      "--audio-out",
+      "--audio-out", "FILE.wav", "mixes what played into a 16-bit stereo WAV file",
       [](const std::string& file) {
         if (!platform::start_audio_capture(file)) {
           throw std::runtime_error("cannot write " + file);
@@ -120,7 +125,8 @@ void install(ScriptVerbs& verbs) {
       },
       [] { platform::finish_audio_capture(); });
   verbs.add_run_option(
-      "--dsound-log", [](const std::string& file) { platform::set_sound_call_log_file(file); },
+      "--dsound-log", "FILE", "appends every DirectSound call of the modules to FILE",
+      [](const std::string& file) { platform::set_sound_call_log_file(file); },
       [] { platform::set_sound_call_log_file(std::nullopt); });
 }
 

@@ -88,8 +88,9 @@ std::uint64_t profile_parse_count();
 // "volume #4098 -10000".
 std::vector<std::string> take_sound_events();
 
-// Every DirectSound call with its arguments and result, oldest first (the last
-// 100,000 are kept).
+// Every DirectSound call with its arguments and result, oldest first. The last
+// 10,000 are kept, after a first line that says how many earlier ones were not;
+// the same holds for the sound events not yet taken.
 std::vector<std::string> sound_call_log();
 // Also appends every call, as it happens, to this file (none: stop).
 void set_sound_call_log_file(std::optional<std::filesystem::path> file);

@@ -20,7 +20,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
-#include <deque>
 #include <fstream>
 #include <list>
 #include <memory>
@@ -29,6 +28,7 @@
 #include <sstream>
 #include <utility>
 
+#include "bounded_log.h"
 #include "internal.h"
 #include "platform_control.h"
 
@@ -50,7 +50,7 @@ const GUID IID_IDirectSoundNotify = {
 namespace tarvik::platform {
 namespace {
 
-constexpr std::size_t kKeptLogLines = 100000;
+constexpr std::size_t kKeptLogLines = 10000;
 constexpr std::uint64_t kCaptureRate = 44100;
 constexpr std::uint64_t kTicksPerCaptureFrame = kTicksPerSecond / kCaptureRate;
 constexpr std::uint64_t kNever = UINT64_MAX;
@@ -82,9 +82,9 @@ struct Engine {
   std::mutex mutex;
   std::list<SoundBuffer*> buffers;
   int next_buffer_id = 1;
-  std::deque<std::string> log;
+  BoundedLog<std::string> log{kKeptLogLines};
   std::optional<std::ofstream> log_file;
-  std::deque<std::string> events;
+  BoundedLog<std::string> events{kKeptLogLines};
   std::uint64_t now = 0;  // ticks the engine has been advanced by
 
   std::optional<std::ofstream> capture;
@@ -92,15 +92,11 @@ struct Engine {
   std::uint64_t captured_frames = 0;
 
   // Kept until taken; a run that never takes them keeps only the latest.
-  void add_event(std::string event) {
-    events.push_back(std::move(event));
-    if (events.size() > kKeptLogLines) events.pop_front();
-  }
+  void add_event(std::string event) { events.add(std::move(event)); }
 
   void write_log(std::string line) {
     if (log_file) *log_file << line << '\n' << std::flush;
-    log.push_back(std::move(line));
-    if (log.size() > kKeptLogLines) log.pop_front();
+    log.add(std::move(line));
   }
 };
 
@@ -819,16 +815,20 @@ void capture(Engine& e, std::uint64_t ticks) {
 
 // ---- Control ------------------------------------------------------------------------
 
+namespace {
+std::string as_written(const std::string& line) { return line; }
+}  // namespace
+
 std::vector<std::string> take_sound_events() {
   std::lock_guard lock(engine().mutex);
-  std::vector<std::string> taken(engine().events.begin(), engine().events.end());
+  std::vector<std::string> taken = engine().events.shown(as_written);
   engine().events.clear();
   return taken;
 }
 
 std::vector<std::string> sound_call_log() {
   std::lock_guard lock(engine().mutex);
-  return {engine().log.begin(), engine().log.end()};
+  return engine().log.shown(as_written);
 }
 
 void set_sound_call_log_file(std::optional<std::filesystem::path> file) {

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "aircraft_state.h"
+#include "case_name.h"
 #include "module.h"
 
 // The test program is not a module; the frame still names a Linkage.
@@ -114,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         IntCommitCase{"min above max: only below min gives min", 4, 0, true, false, 5, 2, 5, 4, -1},
         IntCommitCase{"int32 extremes compare without overflow", std::numeric_limits<int>::max(),
                       std::numeric_limits<int>::min(), false, false, 0, 0,
-                      std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), -1}));
+                      std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), -1}),
+    [](const auto& info) { return tarvik::case_name(info.param.what); });
 
 TEST(IntCommitSilence, WritingTheCommittedValueChangesNothing) {
   IntControl r;

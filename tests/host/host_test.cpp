@@ -36,7 +36,7 @@ TEST_F(HostTest, LoadingFillsTheImportTableBindsTheBlockAndListsTheGauges) {
   ASSERT_EQ(m.gauges().size(), 2u);
   EXPECT_EQ(m.gauges()[0].name(), "test_1");
   EXPECT_EQ(m.gauges()[1].name(), "test_2");
-  EXPECT_EQ(host.calls("initialize_var_by_name"), 1);
+  EXPECT_EQ(host.calls("initialize_var_by_name"), 1u);
   EXPECT_TRUE(platform::thread_calls_disabled(m.handle()));
   // A drawn element proves the module reads the host's block.
   host.block().values[2].value = 2;
@@ -65,25 +65,22 @@ TEST_F(HostTest, RefusesAGaugeWhoseMouseListNeverEnds) {
 TEST_F(HostTest, ElementListServicesReceiveTheFirstGaugesList) {
   load_test_module();
   host.frame();
-  int first_gauge_calls = 0;
-  for (const std::string& call : host.element_list_calls()) {
-    EXPECT_TRUE(call.ends_with(" test_1")) << call;
-    first_gauge_calls += call.ends_with(" test_1");
-  }
   // query, install, initialize at load and update, plot per frame, for both gauges.
-  EXPECT_EQ(first_gauge_calls, 10);
+  EXPECT_EQ(host.gauge("test_1").element_list_calls(), 10u);
+  EXPECT_EQ(host.gauge("test_2").element_list_calls(), 0u);
+  EXPECT_EQ(host.unknown_element_list_calls(), 0u);
 }
 
 TEST_F(HostTest, UnloadingKillsTheGaugesAndAReloadBindsAgain) {
   load_test_module();
   host.unload("tarvik_test");
-  EXPECT_EQ(host.calls("element_list_kill"), 2);
+  EXPECT_EQ(host.calls("element_list_kill"), 2u);
   EXPECT_EQ(host.module("tarvik_test"), nullptr);
   EXPECT_THROW(host.gauge("test_1"), HostError);
   EXPECT_THROW(host.unload("tarvik_test"), HostError);
 
   load_test_module();
-  EXPECT_EQ(host.calls("initialize_var_by_name"), 2);
+  EXPECT_EQ(host.calls("initialize_var_by_name"), 2u);
   host.frame();
   EXPECT_FALSE(host.gauge("test_1").element_with_resource(1001)->hidden());
 }
@@ -164,6 +161,33 @@ TEST_F(HostTest, KeyEventsAreLoggedInOrder) {
   services().send_key_event(65570, 0);
   EXPECT_EQ(host.take_key_events(), (CallLog{"trigger 65715 4660", "send 65570 0"}));
   EXPECT_TRUE(host.take_key_events().empty());
+}
+
+// However long the run, a log keeps its latest calls and says once how many it let go.
+TEST_F(HostTest, AFullLogKeepsTheLatestCallsAndSaysHowManyWentBefore) {
+  const std::size_t made = kKeptLogCalls + 3;
+  for (std::size_t i = 0; i < made; ++i) services().trigger_key_event(static_cast<ID>(i), 0);
+  const CallLog log = host.take_key_events();
+  ASSERT_EQ(log.size(), kKeptLogCalls + 1);
+  EXPECT_EQ(log.front(),
+            "(3 earlier calls not kept: the log keeps " + std::to_string(kKeptLogCalls) + ")");
+  EXPECT_EQ(log[1], "trigger 3 0");
+  EXPECT_EQ(log.back(), "trigger " + std::to_string(made - 1) + " 0");
+  services().panel_window_toggle(10019);
+  EXPECT_TRUE(host.take_key_events().empty());
+  EXPECT_EQ(host.take_window_calls(), CallLog{"toggle 10019"});
+}
+
+TEST_F(HostTest, ServicesAreCountedByNameAndAnUnknownNameIsAnError) {
+  services().lookup_var(nullptr);
+  services().lookup_var(nullptr);
+  EXPECT_EQ(host.calls(Service::lookup_var), 2u);
+  EXPECT_EQ(host.calls("lookup_var"), 2u);
+  EXPECT_EQ(host.calls("get_units_enum"), 0u);
+  EXPECT_THROW(host.calls("nosuchservice"), HostError);
+  for (std::size_t i = 0; i < kServiceCount; ++i) {
+    EXPECT_EQ(service_named(kServiceNames[i]), static_cast<Service>(i)) << kServiceNames[i];
+  }
 }
 
 TEST_F(HostTest, NamedVariablesAreFoundRegisteredOnceAndUnregisteredByName) {
@@ -371,6 +395,7 @@ TEST_F(HostTest, TooltipTextsEndAtTheRecordsBuffer) {
 }
 
 struct FormatCase {
+  const char* name;
   const char* format;
   const char* expected;
 };
@@ -397,15 +422,17 @@ TEST_P(TooltipFormat, SubstitutesArgumentsByNumber) {
   EXPECT_EQ(format_tooltip(r, gauge), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, TooltipFormat,
-                         ::testing::Values(FormatCase{"%1!s!", "one"}, FormatCase{"%2!s!", "two"},
-                                           FormatCase{"%2!s! and %1!s!", "two and one"},
-                                           FormatCase{"100%% %1!s!", "100% one"},
-                                           FormatCase{"%3!s!|%4!s!", "|"},
-                                           FormatCase{"%5!s!x", "x"},
-                                           FormatCase{"%99999999999!s!", ""},
-                                           FormatCase{"%0!s!x", "%0!s!x"}, FormatCase{"50%", "50%"},
-                                           FormatCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Formats, TooltipFormat,
+    ::testing::Values(FormatCase{"first", "%1!s!", "one"}, FormatCase{"second", "%2!s!", "two"},
+                      FormatCase{"in_any_order", "%2!s! and %1!s!", "two and one"},
+                      FormatCase{"percent_sign", "100%% %1!s!", "100% one"},
+                      FormatCase{"no_text_or_no_callback", "%3!s!|%4!s!", "|"},
+                      FormatCase{"beyond_the_table", "%5!s!x", "x"},
+                      FormatCase{"huge_number", "%99999999999!s!", ""},
+                      FormatCase{"zero_is_no_argument", "%0!s!x", "%0!s!x"},
+                      FormatCase{"percent_at_the_end", "50%", "50%"}, FormatCase{"empty", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Drawing ------------------------------------------------------------------------------------
 

@@ -102,30 +102,57 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"each_script_on_a_fresh_host", "run case.tht second.tht",
                     "set switches[1] 1\nexpect switches[1] == 2\n", 1, "switches[1].value=0\n",
                     "case.tht:2:", "", "print switches[1].value\n"},
-        ProgramCase{"missing_script", "run nowhere.tht", "", 1, "", "nowhere.tht: cannot read"},
+        ProgramCase{"missing_script", "run case.tht nowhere.tht", "print switches[1].value\n", 2,
+                    "", "cannot read the script nowhere.tht: No such file or directory"},
+        ProgramCase{"folder_as_a_script", "run .", "", 2, "",
+                    "cannot read the script .: it is a folder, not a script"},
         ProgramCase{"missing_module", "describe tarvik_nothing", "", 1, "", "cannot load"},
         ProgramCase{"describe_one_module_only", "describe tarvik_test tarvik_test", "", 2, "",
-                    "usage"},
-        ProgramCase{"unknown_command", "play case.tht", "", 2, "", "usage"}),
+                    "describe takes one module, not 2"},
+        ProgramCase{"unknown_command", "frobnicate case.tht", "", 2, "",
+                    "tarvik-host: unknown command 'frobnicate'\n(tarvik-host --help"},
+        ProgramCase{"unknown_option", "run --frob case.tht", "", 2, "", "unknown option '--frob'"},
+        ProgramCase{"run_option_elsewhere", "describe --audio-out x.wav tarvik_test", "", 2, "",
+                    "option --audio-out belongs to run, not describe"},
+        ProgramCase{"run_without_script", "run", "", 2, "", "run needs a script"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Checks outside the repository name a module without saying where the build put it.
-TEST(ModuleFolder, WithoutModulesOrEnvironmentTheProgramLoadsItsBuildsModules) {
-  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "own_build";
-  std::filesystem::create_directories(dir);
+// The program as a newcomer runs it: no --modules and no TARVIK_MODULE_DIR, from
+// a folder of its own holding case.tht and a folder sub/ with sub.tht.
+TEST(CommandLine, AsANewcomerRunsIt) {
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "newcomer";
+  std::filesystem::create_directories(dir / "sub" / "sounds");
   std::ofstream(dir / "case.tht") << "load tarvik_test\nframe\nprint element test_1 0\n";
+  // Paths in a script are the script's own folder's.
+  std::ofstream(dir / "sub" / "sub.tht") << "soundroot sounds\nsay \"found\"\nsoundroot nowhere\n";
+  const std::string modules =
+      std::filesystem::relative(module_dir(), dir).string() + "/tarvik_test";
   struct Case {
-    const char* arguments;
+    std::string arguments;
+    int exit_code;
     const char* out;  // a piece of the standard output
+    const char* err;  // a piece of the error output
   };
-  for (const Case c : {Case{"describe tarvik_test", "{\"module\": \"tarvik_test\""},
-                       Case{"run case.tht", "test_1[0] value=0 flags=0x3"}}) {
+  for (const Case& c : {
+           Case{"describe tarvik_test", 0, "{\"module\": \"tarvik_test\"", ""},
+           Case{"run case.tht", 0, "test_1[0] value=0 flags=0x3", ""},
+           Case{"describe " + modules, 0, "{\"module\": \"tarvik_test\"", ""},
+           Case{"dump " + modules + ".so", 0, "test_1", ""},
+           Case{"--help", 0, "tarvik-host run [--modules DIR] [--audio-out FILE.wav]", ""},
+           Case{"-h", 0, "  --dsound-log FILE", ""},
+           Case{"run --help", 0, "SCRIPT - reads a script from standard input", ""},
+           Case{"", 2, "", "tarvik-host: no command given"},
+           Case{"run case.tht --audio-out", 2, "", "option --audio-out needs a value"},
+           Case{"run sub/sub.tht", 1, "found\n", "sub/sub.tht:3: soundroot: no folder "},
+       }) {
     const std::string command = "cd '" + dir.string() + "' && env -u TARVIK_MODULE_DIR '" +
                                 TARVIK_HOST_PROGRAM "' " + c.arguments + " >out 2>err";
     const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << c.arguments << ": " << read_file(dir / "err");
+    const std::string err = read_file(dir / "err");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.exit_code)
+        << c.arguments << ": " << err;
     EXPECT_NE(read_file(dir / "out").find(c.out), std::string::npos) << c.arguments;
+    EXPECT_NE(err.find(c.err), std::string::npos) << c.arguments << ": " << err;
   }
 }
 

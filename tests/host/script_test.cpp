@@ -57,9 +57,11 @@ TEST_P(Script, CountsReportsAndPrints) {
   EXPECT_EQ(r.result.stopped, c.stopped) << r.report;
   EXPECT_EQ(r.result.ok(), !c.stopped && c.failed == 0);
   EXPECT_NE(r.report.find(c.reported), std::string::npos) << r.report;
-  EXPECT_NE(r.report.find("case.tht: expects: " + std::to_string(c.passed) + " passed, " +
+  EXPECT_NE(r.report.find("expects: " + std::to_string(c.passed) + " passed, " +
                           std::to_string(c.failed) + " failed"),
             std::string::npos);
+  EXPECT_EQ(r.report.find("case.tht: stopped at line ") != std::string::npos, c.stopped)
+      << r.report;
   if (c.printed != nullptr) {
     EXPECT_EQ(r.printed, c.printed);
   }
@@ -118,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "expect window 10003 open\nprint windows\nwindow close 10002\n"
                    "window 10003 closed\nexpect window 10002 == 0\nexpect window 10003 closed\n"
                    "print windows\nprint windowlog\n",
-                   4, 0, false, "", "0 10002 10003\n0\n"},
+                   4, 0, false, "",
+                   "0 (main panel), 10002 (lights), 10003 (GPS)\n0 (main panel)\n"},
         ScriptCase{"print_only_script_passes", "set switches[3] 2\nprint switches[3].value\n", 0, 0,
                    false, "", "switches[3].value=2\n"},
         ScriptCase{"print_forms",
@@ -143,6 +146,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "usage: set"},
         ScriptCase{"unknown_verb_stops", "expect windows none\nwiggle\nexpect windows none\n", 1, 0,
                    true, "case.tht:2: unknown verb 'wiggle'"},
+        ScriptCase{"the_summary_counts_the_command_lines_not_run",
+                   "set switches[0] 1\nwiggle\n# a comment\n\n  \nframe\n  set switches[1] 1 # c\n",
+                   0, 0, true, "case.tht: stopped at line 2, 2 lines not run; expects: 0 passed"},
+        ScriptCase{"a_line_that_fails_prints_nothing",
+                   "print switches[9].value\nprint switches[9].valu\n", 0, 0, true,
+                   "no record field 'valu'", "switches[9].value=0\n"},
+        ScriptCase{"say_prints_its_text", "say \"The switch:\"\nsay\nsay \"\\\"on\\\"\"\n", 0, 0,
+                   false, "", "The switch:\n\n\"on\"\n"},
+        ScriptCase{"say_takes_a_quoted_text", "say hello\n", 0, 0, true, "usage: say"},
+        ScriptCase{"unknown_service_is_an_error", "expect calls nosuchservice == 0\n", 0, 0, true,
+                   "no host service 'nosuchservice'"},
+        ScriptCase{"unknown_cursor_name_is_an_error",
+                   "load tarvik_test\nexpect cursor test_1 600 800 == none\n"
+                   "expect cursor test_1 600 800 != hnd\n",
+                   1, 0, true, "'hnd' is none of: none normal up down left right hand"},
+        ScriptCase{"usage_texts_list_every_form", "print\n", 0, 0, true,
+                   "namedvarcalls|namedvarlog|playing|reached|sounds|thread-calls-off|tooltip|"},
+        ScriptCase{"expect_usage_lists_every_comparison", "expect switches[0]\n", 0, 0, true,
+                   "sounds|thread-calls-off|tooltip|window|windowcalls ... ==|!=|<|<=|>|>=|~= "},
         ScriptCase{"quoted_verb_is_unknown", "\"load\" tarvik_test\n", 0, 0, true,
                    "unknown verb 'load'"},
         ScriptCase{"expect_without_comparison", "expect switches[0] ==\n", 0, 0, true, "usage"},
@@ -195,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
             "expect windowcalls == \"\"\nclick test_1 20 650\n"
             "expect windows close 10002, close 0, open 10006\nexpect windowcalls == \"\"\n"
             "click test_1 20 650\nexpect windowcalls == \"close 10002,close 0,open 10006\"\n",
-            4, 0, false, "", "close 10002\nclose 0\nopen 10006\n"},
+            4, 0, false, "",
+            "close 10002 (lights)\nclose 0 (main panel)\nopen 10006 (left wall view)\n"},
         ScriptCase{"key_log_lines",
                    "load tarvik_host_probe\nprint keys\nmouse probe 15 15 move\n"
                    "expect keys == \"trigger 201 4194304,trigger 202 4194304\"\n",

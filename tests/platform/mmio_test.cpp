@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "case_name.h"
 #include "test_support.h"
 
 namespace tarvik::platform::testing {
@@ -159,11 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"fmt runs past the data",
                   concat({riff("WAVE", {}, 100), {'f', 'm', 't', ' ', 200, 0, 0, 0}, kFormat}),
                   true, true}),
-    [](const auto& info) {
-      std::string name = info.param.what;
-      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-      return name;
-    });
+    [](const auto& info) { return tarvik::case_name(info.param.what); });
 
 TEST(Mmio, AscendForgivesOnlyAMissingPadByteAtTheEnd) {
   // An odd-sized last chunk without its pad byte.

@@ -124,14 +124,22 @@ TEST_P(BlockWritesTest, OnlyConsumedFieldsChange) {
     ++changed;
     EXPECT_TRUE(writable[i]) << "byte " << i << " of the block changed";
   }
-  if (c.running) EXPECT_GT(changed, 0);  // flags were consumed
+  if (c.running) {
+    EXPECT_GT(changed, 0);  // flags were consumed
+  }
   platform::reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(RandomBlocks, BlockWritesTest,
                          ::testing::Values(Case{1, true, false}, Case{2, true, true},
                                            Case{3, false, true}, Case{4, true, true},
-                                           Case{5, true, false}, Case{6, false, false}));
+                                           Case{5, true, false}, Case{6, false, false}),
+                         [](const auto& info) {
+                           const Case& c = info.param;
+                           return "seed" + std::to_string(c.seed) +
+                                  (c.running ? "_running" : "_held") +
+                                  (c.callouts ? "_with_callouts" : "");
+                         });
 
 }  // namespace
 }  // namespace tarvik::sound
