@@ -3,8 +3,6 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(TARVIK_MINGW_TRIPLE x86_64-w64-mingw32)
 include(${CMAKE_CURRENT_LIST_DIR}/MinGW.cmake)
 
-# Its programs run under wine64; .ci/wine-env gives a run a throwaway Wine folder.
-find_program(TARVIK_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
-if(TARVIK_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${TARVIK_WINE})
-endif()
+# Its programs run under wine64, each in a throwaway Wine unless the command
+# that runs them (ctest) runs inside cmake/wine-env.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-env --exe)

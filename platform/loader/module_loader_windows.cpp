@@ -49,7 +49,8 @@ std::filesystem::path running_program_folder() {
   for (;;) {
     const DWORD length = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
     if (length == 0) return {};
-    if (length < name.size()) return std::filesystem::path(name.data(), name.data() + length).parent_path();
+    if (length < name.size())
+      return std::filesystem::path(name.data(), name.data() + length).parent_path();
     name.resize(name.size() * 2);
   }
 }
