@@ -44,9 +44,14 @@ extern "C" {
 
 IMPORTTABLE ImportTable = {{PANELS_IMPORT_ID, nullptr}, {0, nullptr}};
 
+// On Windows the call to turn thread notifications off fails (the C runtime
+// gives every DLL thread-local storage), so thread attach and detach still
+// arrive, on other threads: they change nothing.
 WINBOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID /*reserved*/) {
-  tarvik::module_handle = module;
-  if (reason == DLL_PROCESS_ATTACH) DisableThreadLibraryCalls(module);
+  if (reason == DLL_PROCESS_ATTACH) {
+    tarvik::module_handle = module;
+    DisableThreadLibraryCalls(module);
+  }
   return 1;
 }
 

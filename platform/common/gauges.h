@@ -353,3 +353,15 @@ struct IMPORTTABLE {
     void* fnptr;
   } nullentry;
 };
+
+#if defined(_WIN32) && !defined(_WIN64)
+#include <type_traits>
+// On 32-bit Windows the host calls every routine with __stdcall: one written
+// without FSAPI has another type, which converts to none of these.
+static_assert(!std::is_convertible_v<FLOAT64 (*)(PELEMENT_HEADER), PELEMENT_CALLBACK>);
+static_assert(!std::is_convertible_v<BOOL (*)(PPIXPOINT, FLAGS32), PMOUSE_FUNCTION>);
+static_assert(!std::is_convertible_v<PCSTRINGZ (*)(FLOAT64, ID, PCSTRINGZ, MODULE_VAR*, PGAUGEHDR),
+                                     PTOOLTIP_TEXT_CALLBACK>);
+static_assert(!std::is_convertible_v<void (*)(PGAUGEHDR, SINT32, UINT_PTR), PGAUGE_CALLBACK>);
+static_assert(!std::is_convertible_v<void (*)(), PQUERY_ROUTINE>);
+#endif
