@@ -190,7 +190,7 @@ endfunction()
 
 set(gauges 0)
 set(filled_at_load 0)
-if(exports STREQUAL "ImportTable;Linkage")
+if("ImportTable" IN_LIST exports AND "Linkage" IN_LIST exports)
   export_address(ImportTable imports_at)
   # {ID, pointer} twice; an ID is 4 bytes, padded to 8 before a 64-bit pointer.
   math(EXPR words "4 * ${pointer_size} / 4")
