@@ -50,22 +50,27 @@ endfunction()
 
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL tarvik_forbid_stand_ins)
 
-# The test dll.<target>: the built DLL checked as the host will meet it
-# (cmake/CheckGaugeDll.cmake), with the resources tarvik_embed_resources gave it.
-function(tarvik_add_dll_check target)
-  get_target_property(resources ${target} TARVIK_NUMBERED_RESOURCES)
-  if(NOT resources)
-    set(resources "")
-  endif()
+# The command that checks a built DLL (cmake/CheckGaugeDll.cmake) expecting the
+# numbered resources given as TYPE/ID=FILE.
+function(tarvik_dll_check_command out dll resources)
   string(REPLACE ";" "," resources "${resources}")
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     set(arch i686)
   else()
     set(arch x64)
   endif()
-  add_test(NAME dll.${target}
-    COMMAND ${CMAKE_COMMAND} -DDLL=$<TARGET_FILE:${target}> -DOBJDUMP=${CMAKE_OBJDUMP}
-            -DARCH=${arch} -DRESOURCES=${resources}
-            -P ${CMAKE_SOURCE_DIR}/cmake/CheckGaugeDll.cmake)
+  set(${out} ${CMAKE_COMMAND} -DDLL=${dll} -DOBJDUMP=${CMAKE_OBJDUMP} -DARCH=${arch}
+      -DRESOURCES=${resources} -P ${CMAKE_SOURCE_DIR}/cmake/CheckGaugeDll.cmake PARENT_SCOPE)
+endfunction()
+
+# The test dll.<target>: the built DLL checked as the host will meet it, with the
+# resources tarvik_embed_resources gave it.
+function(tarvik_add_dll_check target)
+  get_target_property(resources ${target} TARVIK_NUMBERED_RESOURCES)
+  if(NOT resources)
+    set(resources "")
+  endif()
+  tarvik_dll_check_command(command $<TARGET_FILE:${target}> "${resources}")
+  add_test(NAME dll.${target} COMMAND ${command})
   set_tests_properties(dll.${target} PROPERTIES LABELS dll)
 endfunction()
