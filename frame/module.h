@@ -6,8 +6,6 @@
 #include "gauges.h"
 #include "win32.h"
 
-#define TARVIK_EXPORT __attribute__((visibility("default")))
-
 namespace tarvik {
 
 // The host variable under which the systems module publishes the block.

@@ -1,5 +1,3 @@
-#include <dlfcn.h>
-
 #include "aircraft_state.h"
 #include "module.h"
 
@@ -37,23 +35,6 @@ void forward(Service service, Args... args) {
   if (host != nullptr && host->*service != nullptr) (host->*service)(first_element_list(), args...);
 }
 
-// On Linux the module entry runs from the shared library's own load and unload,
-// before the static constructors and after the static destructors.
-HMODULE own_handle() {
-  Dl_info info{};
-  if (dladdr(reinterpret_cast<void*>(&own_handle), &info) == 0) return nullptr;
-  void* handle = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
-  if (handle != nullptr) dlclose(handle);  // NOLOAD took a reference; give it back
-  return handle;
-}
-
-__attribute__((constructor(101))) void on_load() {
-  DllMain(own_handle(), DLL_PROCESS_ATTACH, nullptr);
-}
-__attribute__((destructor(101))) void on_unload() {
-  DllMain(module_handle, DLL_PROCESS_DETACH, nullptr);
-}
-
 }  // namespace
 }  // namespace tarvik
 
@@ -63,9 +44,14 @@ extern "C" {
 
 IMPORTTABLE ImportTable = {{PANELS_IMPORT_ID, nullptr}, {0, nullptr}};
 
+// On Windows the call to turn thread notifications off fails (the C runtime
+// gives every DLL thread-local storage), so thread attach and detach still
+// arrive, on other threads: they change nothing.
 WINBOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID /*reserved*/) {
-  tarvik::module_handle = module;
-  if (reason == DLL_PROCESS_ATTACH) DisableThreadLibraryCalls(module);
+  if (reason == DLL_PROCESS_ATTACH) {
+    tarvik::module_handle = module;
+    DisableThreadLibraryCalls(module);
+  }
   return 1;
 }
 

@@ -18,8 +18,8 @@ foreach(id RANGE 4097 4115)
 endforeach()
 add_custom_command(
   OUTPUT ${tarvik_sn_outputs}
-  COMMAND tarvik_sn_generate_sounds resources ${tarvik_sn_resource_dir}
-  DEPENDS tarvik_sn_generate_sounds
+  COMMAND ${TARVIK_SN_GENERATOR} resources ${tarvik_sn_resource_dir}
+  DEPENDS ${TARVIK_SN_GENERATOR_DEPENDS}
   COMMENT "Generating the sound module's built-in sounds")
 add_custom_target(tarvik_sn_resources DEPENDS ${tarvik_sn_outputs})
 add_dependencies(tarvik_sn tarvik_sn_resources)

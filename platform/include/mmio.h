@@ -76,6 +76,9 @@ constexpr MMRESULT MMIOERR_INVALIDFILE = MMIOERR_BASE + 16;
 #define SEEK_END 2
 #endif
 
+// Byte-packed, as the platform declares every multimedia structure: on 64-bit
+// the pointers after a 4-byte field are not aligned.
+#pragma pack(push, 1)
 struct MMIOINFO {
   DWORD dwFlags;
   FOURCC fccIOProc;
@@ -94,6 +97,7 @@ struct MMIOINFO {
   DWORD dwReserved2;
   HMMIO hmmio;
 };
+#pragma pack(pop)
 using LPMMIOINFO = MMIOINFO*;
 using LPCMMIOINFO = const MMIOINFO*;
 

@@ -77,7 +77,7 @@ void CalloutSet::Load(AircraftState& state) {
     entry.file = ini.GetString(section, "File", "");
     // DirectSound leaves a volume outside its range unapplied, at full loudness.
     entry.volume =
-        std::clamp(ini.GetInt(section, "Volume", kSilentVolume), kSilentVolume, kFullVolume);
+        std::clamp<LONG>(ini.GetInt(section, "Volume", kSilentVolume), kSilentVolume, kFullVolume);
     entry.loop = ini.GetBool(section, "Loop", false);
     entry.play_type = ini.GetInt(section, "PlayType", kPlayIfIdle);
     if (entry.file.empty() || section.empty()) continue;

@@ -1,6 +1,8 @@
-// Prints our constants, the layouts of our pointer-free structures and our
-// interface identifiers as static_asserts, for CI to compile against the
-// platform's own headers (surface_check.cpp captures their identifiers).
+// Prints our constants, the layouts of our structures and our interface
+// identifiers as static_asserts, for CI to compile against the platform's own
+// headers for 32-bit and 64-bit Windows (surface_check.cpp captures their
+// identifiers). Layouts with pointers hold only for the pointer size they were
+// printed with.
 #include <cstddef>
 #include <cstdio>
 
@@ -217,6 +219,38 @@ int main() {
   FIELD(DSBCAPS, dwPlayCpuOverhead);
   layout("GUID", sizeof(GUID));
   FIELD(GUID, Data4);
+
+  // Structures with pointers: checked against the platform of the pointer size
+  // these values were printed with (x86-64 Linux: 64-bit Windows).
+  std::printf("#if (defined(_WIN64) ? 8 : 4) == %zu\n", sizeof(void*));
+  layout("MMIOINFO", sizeof(MMIOINFO));
+  FIELD(MMIOINFO, dwFlags);
+  FIELD(MMIOINFO, fccIOProc);
+  FIELD(MMIOINFO, pIOProc);
+  FIELD(MMIOINFO, wErrorRet);
+  FIELD(MMIOINFO, htask);
+  FIELD(MMIOINFO, cchBuffer);
+  FIELD(MMIOINFO, pchBuffer);
+  FIELD(MMIOINFO, pchNext);
+  FIELD(MMIOINFO, pchEndRead);
+  FIELD(MMIOINFO, pchEndWrite);
+  FIELD(MMIOINFO, lBufOffset);
+  FIELD(MMIOINFO, lDiskOffset);
+  FIELD(MMIOINFO, adwInfo);
+  FIELD(MMIOINFO, dwReserved1);
+  FIELD(MMIOINFO, dwReserved2);
+  FIELD(MMIOINFO, hmmio);
+  layout("DSBUFFERDESC", sizeof(DSBUFFERDESC));
+  FIELD(DSBUFFERDESC, dwBufferBytes);
+  FIELD(DSBUFFERDESC, dwReserved);
+  FIELD(DSBUFFERDESC, lpwfxFormat);
+  FIELD(DSBUFFERDESC, guid3DAlgorithm);
+  layout("DSBPOSITIONNOTIFY", sizeof(DSBPOSITIONNOTIFY));
+  FIELD(DSBPOSITIONNOTIFY, hEventNotify);
+  layout("SECURITY_ATTRIBUTES", sizeof(SECURITY_ATTRIBUTES));
+  FIELD(SECURITY_ATTRIBUTES, lpSecurityDescriptor);
+  FIELD(SECURITY_ATTRIBUTES, bInheritHandle);
+  std::printf("#endif\n");
 
   guid("IID_IDirectSound", IID_IDirectSound);
   guid("IID_IDirectSound8", IID_IDirectSound8);

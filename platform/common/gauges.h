@@ -6,7 +6,11 @@
 
 #include <cstdint>
 
+// Every call between the host and a module uses the host's calling convention;
+// the callback types carry it, so a callback written without FSAPI does not
+// convert to them on 32-bit Windows.
 #if defined(_WIN32)
+#include <windows.h>
 #define FSAPI __stdcall
 #else
 #define FSAPI
@@ -76,9 +80,12 @@ struct NEEDLE_FIELDS {
   FLOAT64 max_degrees_per_tick;
 };
 
-// Text-drawing flags of a string element's box.
+// Text-drawing flags of a string element's box: the platform's DrawText flags
+// (windows.h has them on Windows).
+#if !defined(_WIN32)
 constexpr UINT32 DT_VCENTER = 0x4;
 constexpr UINT32 DT_SINGLELINE = 0x20;
+#endif
 
 struct STRING_FIELDS {
   char* string;              // the element's text buffer, written by its callback
@@ -312,6 +319,14 @@ struct PANELS {
 
 // ---- What a module exports -------------------------------------------------------------
 
+// Marks what the host looks up in a module. A Windows build exports only the
+// names its module definition file lists (Linkage and ImportTable).
+#if defined(_WIN32)
+#define TARVIK_EXPORT
+#else
+#define TARVIK_EXPORT __attribute__((visibility("default")))
+#endif
+
 constexpr ID GAUGE_MODULE_ID = 0x13;
 constexpr UINT32 GAUGE_MODULE_VERSION_FSX = 0x0900;
 constexpr ID PANELS_IMPORT_ID = 0x0F;
@@ -338,3 +353,15 @@ struct IMPORTTABLE {
     void* fnptr;
   } nullentry;
 };
+
+#if defined(_WIN32) && !defined(_WIN64)
+#include <type_traits>
+// On 32-bit Windows the host calls every routine with __stdcall: one written
+// without FSAPI has another type, which converts to none of these.
+static_assert(!std::is_convertible_v<FLOAT64 (*)(PELEMENT_HEADER), PELEMENT_CALLBACK>);
+static_assert(!std::is_convertible_v<BOOL (*)(PPIXPOINT, FLAGS32), PMOUSE_FUNCTION>);
+static_assert(!std::is_convertible_v<PCSTRINGZ (*)(FLOAT64, ID, PCSTRINGZ, MODULE_VAR*, PGAUGEHDR),
+                                     PTOOLTIP_TEXT_CALLBACK>);
+static_assert(!std::is_convertible_v<void (*)(PGAUGEHDR, SINT32, UINT_PTR), PGAUGE_CALLBACK>);
+static_assert(!std::is_convertible_v<void (*)(), PQUERY_ROUTINE>);
+#endif

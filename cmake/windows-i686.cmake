@@ -1,0 +1,4 @@
+# Toolchain: 32-bit Windows (the host loads 32-bit gauge modules).
+set(CMAKE_SYSTEM_PROCESSOR i686)
+set(TARVIK_MINGW_TRIPLE i686-w64-mingw32)
+include(${CMAKE_CURRENT_LIST_DIR}/MinGW.cmake)
