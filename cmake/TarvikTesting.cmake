@@ -1,28 +1,64 @@
-include(GoogleTest)
-
 # A GoogleTest executable; its cases become CTest tests, named as GoogleTest
 # names them (a parameterised case by its name generator, not by a print of its
-# value, which may hold addresses that change from run to run).
-function(tarvik_add_gtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;LABELS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
-  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main ${ARG_LIBRARIES})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "TARVIK_MODULE_DIR=${TARVIK_MODULE_DIR}" LABELS "${ARG_LABELS}")
-endfunction()
+# value, which may hold addresses that change from run to run). Linux only: the
+# unit tests run over the stand-ins.
+if(NOT WIN32)
+  include(GoogleTest)
+  function(tarvik_add_gtest name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;LABELS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+    target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main ${ARG_LIBRARIES})
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+      PROPERTIES ENVIRONMENT "TARVIK_MODULE_DIR=${TARVIK_MODULE_DIR}" LABELS "${ARG_LABELS}")
+  endfunction()
+endif()
 
 # A tarvik-host script run over the built modules; it passes when every expect holds.
 # DEPENDS names the modules it loads, for the reader (the whole tree is built before
 # the tests run). tarvik-host runs a script in the script's own folder whatever the
 # folder it starts in (WORKING_DIRECTORY, by default the script's).
+#
+# STAND_INS: the script uses verbs that drive or read the platform stand-ins
+# (host/stand_in_verbs.h); it gets the label stand-ins and runs only in a Linux
+# build. A Windows build runs every other script with its emulator (wine64).
+#
+# OUTPUT FILE: what the script prints must be FILE, byte for byte, in every build.
+# WITHOUT_STAND_INS: the script runs with its stand-in lines left out (a copy
+# in the build folder), so that a Windows build runs the rest; OUTPUT is then
+# what that rest prints.
 function(tarvik_add_host_script name script)
-  cmake_parse_arguments(ARG "" "WORKING_DIRECTORY" "DEPENDS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "STAND_INS;WITHOUT_STAND_INS" "WORKING_DIRECTORY;OUTPUT"
+                        "DEPENDS;LABELS" ${ARGN})
+  set(labels host ${ARG_LABELS})
+  if(ARG_STAND_INS)
+    if(WIN32)
+      return()
+    endif()
+    list(APPEND labels stand-ins)
+  endif()
   if(NOT ARG_WORKING_DIRECTORY)
     set(ARG_WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
-  add_test(NAME host.${name}
-    COMMAND tarvik-host run --modules ${TARVIK_MODULE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${script}
-    WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY})
-  set_tests_properties(host.${name} PROPERTIES LABELS "host;${ARG_LABELS}")
+  set(script_file ${CMAKE_CURRENT_SOURCE_DIR}/${script})
+  if(ARG_OUTPUT OR ARG_WITHOUT_STAND_INS)
+    # The emulator is a list; the runner splits it again.
+    string(REPLACE ";" "|" emulator "${CMAKE_CROSSCOMPILING_EMULATOR}")
+    set(output "")
+    if(ARG_OUTPUT)
+      set(output ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_OUTPUT})
+    endif()
+    add_test(NAME host.${name}
+      COMMAND ${CMAKE_COMMAND} "-DEMULATOR=${emulator}" -DHOST=$<TARGET_FILE:tarvik-host>
+        -DMODULES=${TARVIK_MODULE_DIR} -DSCRIPT=${script_file} -DOUTPUT=${output}
+        -DWITHOUT_STAND_INS=${ARG_WITHOUT_STAND_INS}
+        -DCOPY=${CMAKE_CURRENT_BINARY_DIR}/${name}.tht
+        -P ${PROJECT_SOURCE_DIR}/cmake/RunHostScript.cmake
+      WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY})
+  else()
+    add_test(NAME host.${name}
+      COMMAND tarvik-host run --modules ${TARVIK_MODULE_DIR} ${script_file}
+      WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY})
+  endif()
+  set_tests_properties(host.${name} PROPERTIES LABELS "${labels}")
 endfunction()

@@ -8,7 +8,6 @@
 #include <ostream>
 
 #include "names.h"
-#include "platform_state.h"
 #include "script.h"
 
 namespace tarvik::host {
@@ -714,12 +713,6 @@ void ScriptVerbs::install_builtins(ScriptVerbs& v) {
     if (a.size() != 1)
       throw ScriptError("usage: expect calls <service> ==|!=|<|<=|>|>=|~= <count>");
     return ScriptValue::of(static_cast<double>(line.host.calls(a[0].text)));
-  });
-  v.add_subject("thread-calls-off", [](ScriptLine& line, std::span<const Word> a) {
-    if (a.size() != 1) throw ScriptError("usage: expect thread-calls-off <module> == 1|0");
-    Module* m = line.host.module(a[0].text);
-    if (m == nullptr) throw ScriptError("module " + a[0].text + " is not loaded");
-    return ScriptValue::of(platform::thread_calls_disabled(m->handle()));
   });
 }
 

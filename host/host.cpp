@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "module.h"
-#include "system.h"
+#include "module_loader.h"
 
 namespace tarvik::host {
 
@@ -367,18 +367,19 @@ Module& Host::load(const std::string& library) {
   // A bare name is a module of the module folder; anything with a folder in it
   // is a file, relative to the current folder.
   std::filesystem::path path(library);
-  if (path.extension() != system::kLibrarySuffix) path += system::kLibrarySuffix;
+  const std::string_view extension = platform::module_file_extension();
+  if (path.extension() != extension) path += extension;
   if (!path.has_parent_path()) path = module_dir / path;
   const std::string name = path.stem().string();
   if (module(name) != nullptr) throw HostError("module " + name + " is already loaded");
 
   std::string why;
-  void* handle = system::open_library(path, why);
+  void* handle = platform::load_module(path, why);
   if (handle == nullptr) throw HostError("cannot load " + path.string() + ": " + why);
-  auto* linkage = static_cast<GAUGESLINKAGE*>(system::library_symbol(handle, "Linkage"));
-  auto* imports = static_cast<IMPORTTABLE*>(system::library_symbol(handle, "ImportTable"));
+  auto* linkage = static_cast<GAUGESLINKAGE*>(platform::find_module_symbol(handle, "Linkage"));
+  auto* imports = static_cast<IMPORTTABLE*>(platform::find_module_symbol(handle, "ImportTable"));
   if (linkage == nullptr || imports == nullptr || linkage->ModuleID != GAUGE_MODULE_ID) {
-    system::close_library(handle);
+    platform::unload_module(handle);
     throw HostError(path.string() + " is not a gauge module (no Linkage or ImportTable)");
   }
   if (imports->PANELSentry.fnID == PANELS_IMPORT_ID) {
@@ -390,7 +391,7 @@ Module& Host::load(const std::string& library) {
   try {
     module = std::make_unique<Module>(name, handle, *linkage);
   } catch (...) {
-    system::close_library(handle);
+    platform::unload_module(handle);
     throw;
   }
   Module& loaded = *modules_.emplace_back(std::move(module));
@@ -433,7 +434,7 @@ void Host::unload(const std::string& name) {
   std::erase_if(gauge_by_list_, [&](const auto& entry) { return &entry.second->module() == &m; });
   void* handle = m.handle();
   modules_.erase(it);
-  system::close_library(handle);
+  platform::unload_module(handle);
 }
 
 Module* Host::module(std::string_view name) {

@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "module_loader.h"
 #include "script.h"
-#include "system.h"
 
 namespace {
 
@@ -82,9 +82,10 @@ int wrong(const std::string& what) {
 // from its own folder, so a moved or copied build tree still finds them.
 fs::path default_module_dir() {
   if (const char* dir = std::getenv("TARVIK_MODULE_DIR")) return dir;
-  if (const auto program = system::program_file()) {
+  if (const fs::path program_folder = tarvik::platform::running_program_folder();
+      !program_folder.empty()) {
     std::error_code error;
-    const fs::path built = program->parent_path() / TARVIK_MODULES_FROM_PROGRAM;
+    const fs::path built = program_folder / TARVIK_MODULES_FROM_PROGRAM;
     if (fs::is_directory(built, error)) return built.lexically_normal();
   }
   return ".";
@@ -119,6 +120,9 @@ bool run_one(const std::string& name, const fs::path& module_dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Script output is compared byte for byte with what the same script printed
+  // elsewhere: no CR before each LF.
+  tarvik::platform::write_standard_streams_as_bytes();
   if (argc < 2) return wrong("no command given");
   const std::string command = argv[1];
   if (command == "--help" || command == "-h") {

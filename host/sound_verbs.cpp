@@ -1,29 +1,9 @@
-// Script verbs for seeing and hearing what the modules play through the
-// platform's software DirectSound:
+// The block's sound-folder texts, as the systems module writes them:
 //
-//   soundroot DIR                  the folder that Windows paths (C:\...) map onto,
-//                                  relative to the script's folder
-//   soundpath head|tail "TEXT"     the block's sound-folder texts, as the systems
-//                                  module writes them (512 bytes at most, then unterminated)
-//   fail dsound|coop|window|buffer [off]
-//                                  make the sound device, its cooperative level or its
-//                                  buffers fail, or the main window "FS98MAIN" vanish
-//   lose NAME K                    every buffer filled from NAME (#4098, gear.wav) is
-//                                  lost, and its Restore fails K times
-//   wait MS                        the virtual clock moves on MS milliseconds
-//   expect playing NAME == 0|1     1 while any buffer filled from NAME plays
-//   print sounds                   starts, stops and volume changes since the last print
-//   expect sounds == "play #4098 flags=0 volume=0,stop #4098"
-//                                  the same, comma-joined, taken as print takes them
-//
-// Every `frame` round moves the virtual clock by one host update (1/18 s). Each
-// script starts with the platform's defaults. `tarvik-host run --audio-out
-// FILE.wav` mixes what played into a 16-bit WAV; `--dsound-log FILE` appends
-// every DirectSound call to FILE.
+//   soundpath head|tail "TEXT"     512 bytes at most, then unterminated
 #include <algorithm>
 #include <cstring>
 
-#include "platform_control.h"
 #include "script.h"
 
 namespace tarvik::host {
@@ -47,90 +27,8 @@ void set_sound_path(ScriptLine& line) {
   if (text.size() < kSize) field[text.size()] = '\0';
 }
 
-void fail(ScriptLine& line) {
-  const Words& w = line.words();
-  line.want(2, 3, "fail dsound|coop|window|buffer [off]");
-  if (w.size() == 3 && w[2].text != "off") throw ScriptError("usage: fail <what> [off]");
-  const bool fails = w.size() == 2;
-  const std::string& what = w[1].text;
-  if (what == "window") {
-    platform::set_main_window_exists(!fails);
-  } else if (what == "dsound") {
-    platform::set_failure(platform::Failure::sound_device, fails);
-  } else if (what == "coop") {
-    platform::set_failure(platform::Failure::cooperative_level, fails);
-  } else if (what == "buffer") {
-    platform::set_failure(platform::Failure::buffer_creation, fails);
-  } else {
-    throw ScriptError("usage: fail dsound|coop|window|buffer [off]");
-  }
-}
-
-void install(ScriptVerbs& verbs) {
-  verbs.before_script([](Host&) { platform::reset(); });
-  verbs.after_frame([](Host&) { platform::advance_clock_updates(1); });
-
-  verbs.add_verb("soundroot", [](ScriptLine& line) {
-    line.want(2, 2, "soundroot <folder>");
-    const std::filesystem::path root = std::filesystem::absolute(line.words()[1].text);
-    std::error_code error;
-    if (!std::filesystem::is_directory(root, error)) {
-      throw ScriptError("soundroot: no folder " + root.string());
-    }
-    platform::set_windows_root(root);
-  });
-  verbs.add_verb("soundpath", set_sound_path);
-  verbs.add_verb("fail", fail);
-  verbs.add_verb(
-      "lose",
-      [](ScriptLine& line) {
-        line.want(3, 3, "lose <name> <failing restores>");
-        const auto restores = static_cast<int>(integer_of(line.words()[2], 0, 1000000));
-        if (platform::lose_sound_buffers(line.words()[1].text, restores) == 0) {
-          throw ScriptError("no sound buffer was filled from " + line.words()[1].text);
-        }
-      },
-      0);
-  verbs.add_verb("wait", [](ScriptLine& line) {
-    line.want(2, 2, "wait <milliseconds>");
-    platform::advance_clock_ms(
-        static_cast<std::uint64_t>(integer_of(line.words()[1], 0, 24LL * 3600 * 1000)));
-  });
-  verbs.add_subject(
-      "playing",
-      [](ScriptLine&, std::span<const Word> args) {
-        if (args.size() != 1) throw ScriptError("usage: expect playing <name> == 0|1");
-        return ScriptValue::of(platform::is_sound_playing(args[0].text) ? 1.0 : 0.0);
-      },
-      0);
-  verbs.add_subject("sounds", [](ScriptLine&, std::span<const Word> args) {
-    if (!args.empty()) throw ScriptError("usage: expect sounds == \"...\"");
-    std::string joined;
-    for (const std::string& event : platform::take_sound_events()) {
-      joined += (joined.empty() ? "" : ",") + event;
-    }
-    return ScriptValue::of_text(joined);
-  });
-  verbs.add_print("sounds", [](ScriptLine& line, std::span<const Word> args) {
-    if (!args.empty()) throw ScriptError("usage: print sounds");
-    for (const std::string& event : platform::take_sound_events()) line.out << event << '\n';
-  });
-
-  verbs.add_run_option(
-      "--audio-out", "FILE.wav", "mixes what played into a 16-bit stereo WAV file",
-      [](const std::string& file) {
-        if (!platform::start_audio_capture(file)) {
-          throw std::runtime_error("cannot write " + file);
-        }
-      },
-      [] { platform::finish_audio_capture(); });
-  verbs.add_run_option(
-      "--dsound-log", "FILE", "appends every DirectSound call of the modules to FILE",
-      [](const std::string& file) { platform::set_sound_call_log_file(file); },
-      [] { platform::set_sound_call_log_file(std::nullopt); });
-}
-
-const ScriptExtension sound_verbs{install};
+const ScriptExtension sound_path_verbs{
+    [](ScriptVerbs& verbs) { verbs.add_verb("soundpath", set_sound_path); }};
 
 }  // namespace
 }  // namespace tarvik::host
