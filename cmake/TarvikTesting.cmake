@@ -14,6 +14,11 @@ if(NOT WIN32)
   endfunction()
 endif()
 
+# The emulator that runs a built program (wine-env --exe in windows-x64), for a
+# CMake script that runs one: -DEMULATOR=${TARVIK_EMULATOR}, a list joined by
+# "|" (the script splits it again), empty where programs run themselves.
+string(REPLACE ";" "|" TARVIK_EMULATOR "${CMAKE_CROSSCOMPILING_EMULATOR}")
+
 # A tarvik-host script run over the built modules; it passes when every expect holds.
 # DEPENDS names the modules it loads, for the reader (the whole tree is built before
 # the tests run). tarvik-host runs a script in the script's own folder whatever the
@@ -42,14 +47,12 @@ function(tarvik_add_host_script name script)
   endif()
   set(script_file ${CMAKE_CURRENT_SOURCE_DIR}/${script})
   if(ARG_OUTPUT OR ARG_WITHOUT_STAND_INS)
-    # The emulator is a list; the runner splits it again.
-    string(REPLACE ";" "|" emulator "${CMAKE_CROSSCOMPILING_EMULATOR}")
     set(output "")
     if(ARG_OUTPUT)
       set(output ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_OUTPUT})
     endif()
     add_test(NAME host.${name}
-      COMMAND ${CMAKE_COMMAND} "-DEMULATOR=${emulator}" -DHOST=$<TARGET_FILE:tarvik-host>
+      COMMAND ${CMAKE_COMMAND} "-DEMULATOR=${TARVIK_EMULATOR}" -DHOST=$<TARGET_FILE:tarvik-host>
         -DMODULES=${TARVIK_MODULE_DIR} -DSCRIPT=${script_file} -DOUTPUT=${output}
         -DWITHOUT_STAND_INS=${ARG_WITHOUT_STAND_INS}
         -DCOPY=${CMAKE_CURRENT_BINARY_DIR}/${name}.tht

@@ -5,11 +5,12 @@
 # and either the same kind and frame count, or, within one gauge, one of them
 # the gauge's background (a lit picture of the background's own bitmap).
 #
-#   cmake -DHOST=<tarvik-host> -DMODULES=<dir> -DMODULE=<name> -P check_gauge_bitmaps.cmake
+#   cmake [-DEMULATOR=<wine-env|--exe>] -DHOST=<tarvik-host> -DMODULES=<dir> -DMODULE=<name> -P check_gauge_bitmaps.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
-execute_process(COMMAND ${HOST} describe --modules ${MODULES} ${MODULE}
+string(REPLACE "|" ";" emulator "${EMULATOR}")
+execute_process(COMMAND ${emulator} ${HOST} describe --modules ${MODULES} ${MODULE}
                 OUTPUT_VARIABLE json RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "${MODULE}: tarvik-host describe failed")

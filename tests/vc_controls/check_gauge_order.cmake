@@ -1,9 +1,10 @@
 # Checks that a module's last gauges, as `tarvik-host dump` shows them, are the
 # listed ones in this order and with these sizes (NAME:SIZE, separated by ';').
 #
-#   cmake -DHOST=<tarvik-host> -DMODULES=<dir> -DMODULE=<name> "-DGAUGES=a:1;b:2" -P check_gauge_order.cmake
+#   cmake [-DEMULATOR=<wine-env|--exe>] -DHOST=<tarvik-host> -DMODULES=<dir> -DMODULE=<name> "-DGAUGES=a:1;b:2" -P check_gauge_order.cmake
 
-execute_process(COMMAND ${HOST} dump --modules ${MODULES} ${MODULE}
+string(REPLACE "|" ";" emulator "${EMULATOR}")
+execute_process(COMMAND ${emulator} ${HOST} dump --modules ${MODULES} ${MODULE}
                 OUTPUT_VARIABLE dump RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "${MODULE}: tarvik-host dump failed")

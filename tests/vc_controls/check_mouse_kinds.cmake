@@ -1,11 +1,12 @@
 # Checks the kinds of a gauge's mouse-list entries, as `tarvik-host describe`
 # shows them, in list order ("none" for a gauge without a mouse list).
 #
-#   cmake -DHOST=<tarvik-host> -DMODULES=<dir> -DMODULE=<name> -DGAUGE=<name> "-DKINDS=parent;end" -P check_mouse_kinds.cmake
+#   cmake [-DEMULATOR=<wine-env|--exe>] -DHOST=<tarvik-host> -DMODULES=<dir> -DMODULE=<name> -DGAUGE=<name> "-DKINDS=parent;end" -P check_mouse_kinds.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
-execute_process(COMMAND ${HOST} describe --modules ${MODULES} ${MODULE}
+string(REPLACE "|" ";" emulator "${EMULATOR}")
+execute_process(COMMAND ${emulator} ${HOST} describe --modules ${MODULES} ${MODULE}
                 OUTPUT_VARIABLE json RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "${MODULE}: tarvik-host describe failed")

@@ -11,11 +11,12 @@
 # No two picture strips of the module overlap, unless they are the same strip
 # (shared artwork).
 #
-#   cmake -DHOST=<tarvik-host> -DMODULES=<dir> -DMODULE=<name> -DLIST=<file> -P check_gauge_list.cmake
+#   cmake [-DEMULATOR=<wine-env|--exe>] -DHOST=<tarvik-host> -DMODULES=<dir> -DMODULE=<name> -DLIST=<file> -P check_gauge_list.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
-execute_process(COMMAND ${HOST} describe --modules ${MODULES} ${MODULE}
+string(REPLACE "|" ";" emulator "${EMULATOR}")
+execute_process(COMMAND ${emulator} ${HOST} describe --modules ${MODULES} ${MODULE}
                 OUTPUT_VARIABLE json RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "${MODULE}: tarvik-host describe failed")
