@@ -1,6 +1,7 @@
 # Runs one host script and compares what it printed with a file:
 #   cmake -DHOST=tarvik-host[.exe] [-DEMULATOR=wine-env|--exe] -DMODULES=DIR
-#         -DSCRIPT=FILE [-DOUTPUT=FILE.out] [-DWITHOUT_STAND_INS=ON -DCOPY=FILE.tht]
+#         -DSCRIPT=FILE [-DOUTPUT=FILE.out]
+#         [-DWITHOUT_STAND_INS=ON -DSTAND_IN_NAMES=host/stand_in_verbs.h -DCOPY=FILE.tht]
 #         -P RunHostScript.cmake
 # Fails when the script fails, or when standard output is not OUTPUT byte for
 # byte. WITHOUT_STAND_INS runs COPY: the script without its lines that drive or
@@ -17,8 +18,19 @@ if(WITHOUT_STAND_INS)
   # more than one pass.
   file(READ ${SCRIPT} text)
   set(text "\n${text}\n")
+  # The names come from the list the host itself keeps (STAND_IN_NAMES).
+  file(READ ${STAND_IN_NAMES} names_header)
+  foreach(kind Verbs Subjects Prints)
+    string(REGEX MATCH "k${kind}\\[\\] = {[^}]*}" declaration "${names_header}")
+    string(REGEX MATCHALL "\"[^\"]+\"" names "${declaration}")
+    string(REPLACE "\"" "" names "${names}")
+    string(REPLACE ";" "|" ${kind} "${names}")
+    if(NOT ${kind})
+      message(FATAL_ERROR "no stand-in ${kind} found in ${STAND_IN_NAMES}")
+    endif()
+  endforeach()
   set(stand_in_line
-      "\n[ \t]*(soundroot|fail|lose|wait|print[ \t]+sounds|expect[ \t]+(playing|sounds|thread-calls-off))([ \t\r][^\n]*)?\n")
+      "\n[ \t]*(${Verbs}|print[ \t]+(${Prints})|expect[ \t]+(${Subjects}))([ \t\r][^\n]*)?\n")
   set(before "")
   while(NOT text STREQUAL before)
     set(before "${text}")

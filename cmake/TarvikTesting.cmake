@@ -55,6 +55,7 @@ function(tarvik_add_host_script name script)
       COMMAND ${CMAKE_COMMAND} "-DEMULATOR=${TARVIK_EMULATOR}" -DHOST=$<TARGET_FILE:tarvik-host>
         -DMODULES=${TARVIK_MODULE_DIR} -DSCRIPT=${script_file} -DOUTPUT=${output}
         -DWITHOUT_STAND_INS=${ARG_WITHOUT_STAND_INS}
+        -DSTAND_IN_NAMES=${PROJECT_SOURCE_DIR}/host/stand_in_verbs.h
         -DCOPY=${CMAKE_CURRENT_BINARY_DIR}/${name}.tht
         -P ${PROJECT_SOURCE_DIR}/cmake/RunHostScript.cmake
       WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY})

@@ -11,33 +11,6 @@
 
 namespace tarvik::host {
 
-const std::array<std::string_view, kServiceCount> kServiceNames = {
-    "element_list_query",
-    "element_list_install",
-    "element_list_initialize",
-    "element_list_update",
-    "element_list_generate",
-    "element_list_plot",
-    "element_list_kill",
-    "initialize_var",
-    "lookup_var",
-    "initialize_var_by_name",
-    "register_var_by_name",
-    "unregister_var_by_name",
-    "panel_window_toggle",
-    "panel_window_open_ident",
-    "panel_window_close_ident",
-    "is_panel_window_visible_ident",
-    "trigger_key_event",
-    "send_key_event",
-    "check_named_variable",
-    "register_named_variable",
-    "get_named_variable_typed_value",
-    "set_named_variable_typed_value",
-    "get_name_of_named_variable",
-    "get_units_enum",
-};
-
 std::optional<Service> service_named(std::string_view name) {
   const auto it = std::find(kServiceNames.begin(), kServiceNames.end(), name);
   if (it == kServiceNames.end()) return std::nullopt;

@@ -122,36 +122,43 @@ class Module {
   std::vector<Gauge> gauges_;
 };
 
-// The host's services, in the order of the PANELS table that the modules receive.
-enum class Service : std::uint8_t {
-  element_list_query,
-  element_list_install,
-  element_list_initialize,
-  element_list_update,
-  element_list_generate,
-  element_list_plot,
-  element_list_kill,
-  initialize_var,
-  lookup_var,
-  initialize_var_by_name,
-  register_var_by_name,
-  unregister_var_by_name,
-  panel_window_toggle,
-  panel_window_open_ident,
-  panel_window_close_ident,
-  is_panel_window_visible_ident,
-  trigger_key_event,
-  send_key_event,
-  check_named_variable,
-  register_named_variable,
-  get_named_variable_typed_value,
-  set_named_variable_typed_value,
-  get_name_of_named_variable,
-  get_units_enum,
-};
-inline constexpr std::size_t kServiceCount = 24;
-// Each service's field name in PANELS, by its number.
-extern const std::array<std::string_view, kServiceCount> kServiceNames;
+// The host's services, in the order of the PANELS table that the modules
+// receive, each by its field name there: one list gives the enum and the names.
+// clang-format off
+#define TARVIK_HOST_SERVICES(X)     \
+  X(element_list_query)             \
+  X(element_list_install)           \
+  X(element_list_initialize)        \
+  X(element_list_update)            \
+  X(element_list_generate)          \
+  X(element_list_plot)              \
+  X(element_list_kill)              \
+  X(initialize_var)                 \
+  X(lookup_var)                     \
+  X(initialize_var_by_name)         \
+  X(register_var_by_name)           \
+  X(unregister_var_by_name)         \
+  X(panel_window_toggle)            \
+  X(panel_window_open_ident)        \
+  X(panel_window_close_ident)       \
+  X(is_panel_window_visible_ident)  \
+  X(trigger_key_event)              \
+  X(send_key_event)                 \
+  X(check_named_variable)           \
+  X(register_named_variable)        \
+  X(get_named_variable_typed_value) \
+  X(set_named_variable_typed_value) \
+  X(get_name_of_named_variable)     \
+  X(get_units_enum)
+// clang-format on
+
+#define TARVIK_SERVICE_ENUMERATOR(name) name,
+enum class Service : std::uint8_t { TARVIK_HOST_SERVICES(TARVIK_SERVICE_ENUMERATOR) };
+#undef TARVIK_SERVICE_ENUMERATOR
+#define TARVIK_SERVICE_NAME(name) std::string_view(#name),
+inline constexpr std::array kServiceNames = {TARVIK_HOST_SERVICES(TARVIK_SERVICE_NAME)};
+#undef TARVIK_SERVICE_NAME
+inline constexpr std::size_t kServiceCount = kServiceNames.size();
 std::optional<Service> service_named(std::string_view name);
 
 // A host service call that a test reads back: "open 10006", "trigger 65715 4660".
@@ -272,7 +279,6 @@ class Host {
   friend struct Services;
 
   void kill_gauges(Module& module);
-  void index_element_lists();
 
   std::unique_ptr<AircraftState> block_;
   std::vector<std::unique_ptr<Module>> modules_;

@@ -29,6 +29,8 @@ struct FileContent {
   DWORD error = ERROR_SUCCESS;
 };
 FileContent read_windows_file(std::string_view windows_path);
+// A file already mapped to this machine's path.
+FileContent read_file(const std::filesystem::path& file);
 
 // ---- Kernel objects ----------------------------------------------------------
 // Sets an event by handle, as SetEvent does, without touching the last error.

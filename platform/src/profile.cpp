@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <mutex>
 
@@ -238,10 +236,10 @@ std::shared_ptr<const profile::Profile> read_profile(const std::optional<std::st
   ProfileCache& c = cache();
   std::lock_guard lock(c.mutex);
   if (c.stamp == stamp) return c.parsed;
-  std::ifstream in(*mapped, std::ios::binary);
-  if (!in) return empty_profile();
-  const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  c.parsed = std::make_shared<const profile::Profile>(profile::parse(content));
+  const detail::FileContent content = detail::read_file(*mapped);
+  if (content.error != ERROR_SUCCESS) return empty_profile();
+  c.parsed = std::make_shared<const profile::Profile>(profile::parse(
+      std::string_view(reinterpret_cast<const char*>(content.bytes.data()), content.bytes.size())));
   c.stamp = stamp;
   ++c.parses;
   return c.parsed;

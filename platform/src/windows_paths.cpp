@@ -106,17 +106,22 @@ FileContent read_windows_file(std::string_view windows_path) {
     content.error = folder_exists ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND;
     return content;
   }
+  return read_file(*mapped);
+}
+
+FileContent read_file(const fs::path& file) {
+  FileContent content;
   std::error_code error;
-  if (!fs::is_regular_file(*mapped, error)) {
+  if (!fs::is_regular_file(file, error)) {
     content.error = ERROR_ACCESS_DENIED;
     return content;
   }
-  std::ifstream file(*mapped, std::ios::binary);
-  if (!file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
     content.error = ERROR_ACCESS_DENIED;
     return content;
   }
-  content.bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  content.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return content;
 }
 

@@ -9,12 +9,8 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-string(REPLACE "|" ";" emulator "${EMULATOR}")
-execute_process(COMMAND ${emulator} ${HOST} describe --modules ${MODULES} ${MODULE}
-                OUTPUT_VARIABLE json RESULT_VARIABLE failed)
-if(failed)
-  message(FATAL_ERROR "${MODULE}: tarvik-host describe failed")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/TarvikHostOutput.cmake)
+tarvik_host_output(describe json)
 
 set(errors "")
 string(JSON gauge_count LENGTH "${json}" gauges)

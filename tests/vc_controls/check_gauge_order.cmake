@@ -3,12 +3,8 @@
 #
 #   cmake [-DEMULATOR=<wine-env|--exe>] -DHOST=<tarvik-host> -DMODULES=<dir> -DMODULE=<name> "-DGAUGES=a:1;b:2" -P check_gauge_order.cmake
 
-string(REPLACE "|" ";" emulator "${EMULATOR}")
-execute_process(COMMAND ${emulator} ${HOST} dump --modules ${MODULES} ${MODULE}
-                OUTPUT_VARIABLE dump RESULT_VARIABLE failed)
-if(failed)
-  message(FATAL_ERROR "${MODULE}: tarvik-host dump failed")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/TarvikHostOutput.cmake)
+tarvik_host_output(dump dump)
 string(REGEX MATCHALL "(^|\n)gauge [^\n]*" found "${dump}")
 list(TRANSFORM found STRIP)
 
