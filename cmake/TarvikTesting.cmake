@@ -9,8 +9,19 @@ if(NOT WIN32)
     add_executable(${name} ${ARG_SOURCES})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main ${ARG_LIBRARIES})
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-      PROPERTIES ENVIRONMENT "TARVIK_MODULE_DIR=${TARVIK_MODULE_DIR}" LABELS "${ARG_LABELS}")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES TEST_LIST ${name}_cases
+      PROPERTIES ENVIRONMENT "TARVIK_MODULE_DIR=${TARVIK_MODULE_DIR}")
+    # The labels are set once the cases are known, by a file CTest reads after
+    # the discovery's: through PROPERTIES, each label after the first would be
+    # taken for a property name.
+    if(ARG_LABELS)
+      set(labels_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake)
+      file(WRITE ${labels_file}
+        "if(${name}_cases)\n"
+        "  set_tests_properties(\${${name}_cases} PROPERTIES LABELS \"${ARG_LABELS}\")\n"
+        "endif()\n")
+      set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels_file})
+    endif()
   endfunction()
 endif()
 

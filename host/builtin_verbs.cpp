@@ -160,6 +160,26 @@ void write_text(const Place& p, const Word& w) {
   std::memcpy(buffer, w.text.data(), w.text.size());
 }
 
+// `soundpath head|tail "TEXT"`: the block's sound-folder texts, as the systems
+// module writes them: 512 bytes at most, then without a NUL.
+void set_sound_path(ScriptLine& line) {
+  const Words& w = line.words();
+  line.want(3, 3, "soundpath head|tail \"<text>\"");
+  AircraftState& block = line.host.block();
+  char* field;
+  if (w[1].text == "head") {
+    field = block.sound_path_head;
+  } else if (w[1].text == "tail") {
+    field = block.sound_path_tail;
+  } else {
+    throw ScriptError("usage: soundpath head|tail \"<text>\"");
+  }
+  constexpr std::size_t kSize = sizeof block.sound_path_head;
+  const std::string& text = w[2].text;
+  std::memcpy(field, text.data(), std::min(text.size(), kSize));
+  if (text.size() < kSize) field[text.size()] = '\0';
+}
+
 template <class Record>
 void write_field(Record& r, std::string_view field, const Word& w) {
   using Number = decltype(r.value);
@@ -206,7 +226,8 @@ void print_place(std::ostream& out, const Place& p) {
 
 // ---- What the gauges drew and show --------------------------------------------------------------
 
-// An element by its drawing-order index (`12` or `#12`) at the gauge's last frame.
+// An element by its drawing-order index (`12`; older scripts write `#12`) at the gauge's
+// last frame.
 const DrawnElement& drawn_element(ScriptLine& line, const Word& gauge_word, const Word& index_word,
                                   std::size_t* index_out = nullptr) {
   Gauge& g = line.host.gauge(gauge_word.text);
@@ -537,6 +558,7 @@ void ScriptVerbs::install_builtins(ScriptVerbs& v) {
     if (line.words()[2].text.size() != 1) throw ScriptError("fill with one character");
     std::memset(p.text(), line.words()[2].text[0], 512);
   });
+  v.add_verb("soundpath", set_sound_path);
   v.add_verb("limits", [](ScriptLine& line) {
     const Words& w = line.words();
     line.want(4, 5, "limits <record> <min> <max> [wrap]");

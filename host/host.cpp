@@ -348,7 +348,11 @@ Module& Host::load(const std::string& library) {
 
   std::string why;
   void* handle = platform::load_module(path, why);
-  if (handle == nullptr) throw HostError("cannot load " + path.string() + ": " + why);
+  if (handle == nullptr) {
+    // Some platforms' reasons name the file already.
+    throw HostError("cannot load " +
+                    (why.starts_with(path.string()) ? why : path.string() + ": " + why));
+  }
   auto* linkage = static_cast<GAUGESLINKAGE*>(platform::find_module_symbol(handle, "Linkage"));
   auto* imports = static_cast<IMPORTTABLE*>(platform::find_module_symbol(handle, "ImportTable"));
   if (linkage == nullptr || imports == nullptr || linkage->ModuleID != GAUGE_MODULE_ID) {

@@ -147,6 +147,11 @@ int main(int argc, char** argv) {
     if (takes_value && i + 1 >= argc) return wrong("option " + arg + " needs a value");
     if (arg == "--modules") {
       module_dir = argv[++i];
+      std::error_code error;
+      if (!fs::is_directory(module_dir, error)) {
+        return wrong("the module folder " + module_dir.string() +
+                     (fs::exists(module_dir, error) ? " is not a folder" : " does not exist"));
+      }
     } else if (option != verbs.run_options().end()) {
       if (command != "run") return wrong("option " + arg + " belongs to run, not " + command);
       options.emplace_back(&option->second, argv[++i]);

@@ -1,6 +1,7 @@
 #include "script.h"
 
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -39,8 +40,16 @@ double number_of(const Word& word) {
       }
     } else if (!s.empty() && !std::isspace(static_cast<unsigned char>(s[0]))) {
       char* end = nullptr;
+      errno = 0;
       const double x = std::strtod(s.c_str(), &end);
-      if (*end == '\0') return x;
+      if (*end == '\0') {
+        // strtod gives infinity for a number too large for a double; only the
+        // words inf and infinity stand for infinity itself.
+        if (errno == ERANGE && std::isinf(x)) {
+          throw ScriptError("'" + s + "' is beyond the range of a double (inf is infinity)");
+        }
+        return x;
+      }
     }
   }
   throw ScriptError("'" + s + "' is not a number");

@@ -159,7 +159,8 @@ using SubjectFunction = std::function<ScriptValue(ScriptLine& line, std::span<co
 using PrintFunction = std::function<void(ScriptLine& line, std::span<const Word> args)>;
 
 // `#` starts a comment, except a `#` and digits where a verb, subject or print
-// names a numbered argument: `expect element p0_4 #12 value == 1`.
+// names a numbered argument: `expect playing #4109 == 1` (a built-in sound).
+// Older scripts also write an element index so: `expect element p0_4 #12 value == 1`.
 inline constexpr int kNoNumberedArgument = -1;
 
 class ScriptVerbs {

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace tarvik::host {
@@ -99,26 +101,25 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{
             "texts",
             "text switches[2] \"Say \\\"hi\\\"\"\nexpect switches[2].text == \"Say "
-            "\\\"hi\\\"\"\nset switches[3].text \"older form\"\n"
-            "expect switches[3].text == \"older form\"\n"
+            "\\\"hi\\\"\"\n"
             "text sound_path_head \"C:\\\\Sound\"\nexpect sound_path_head == \"C:\\\\Sound\"\n"
             "fill switches[2] B\nexpect switches[2].direction == 0\n",
-            4, 0, false},
+            3, 0, false},
         ScriptCase{
             "named_variables",
             "set named \"QZ3871 anmfrt\" 1\nexpect named \"QZ3871 anmfrt\" == 1\n"
-            "expect named \"qz_3871_p5_303\" absent\nexpect named \"qz_3871_p5_303\" == 0\n"
-            "expect named \"QZ3871 anmfrt\" absent\nexpect named \"QZ3871 anmfrt\" != absent\n"
+            "expect named \"qz_3871_p5_303\" == absent\nexpect named \"qz_3871_p5_303\" == 0\n"
+            "expect named \"QZ3871 anmfrt\" == absent\nexpect named \"QZ3871 anmfrt\" != absent\n"
             "print namedvar \"QZ3871 anmfrt\"\nprint namedvar \"qz_3871_p5_303\"\n",
             3, 2, false, "got absent", "\"QZ3871 anmfrt\" value=1\n\"qz_3871_p5_303\" absent\n"},
-        ScriptCase{"empty_logs_in_both_forms",
-                   "expect windows none\nexpect keys none\nexpect windowcalls == \"\"\n"
-                   "expect keys == \"\"\nexpect window 0 open\nexpect window 0 == 1\n",
-                   6, 0, false},
-        ScriptCase{"windows_in_both_forms",
-                   "window open 10002\nwindow 10003 open\nexpect window 10002 == 1\n"
-                   "expect window 10003 open\nprint windows\nwindow close 10002\n"
-                   "window 10003 closed\nexpect window 10002 == 0\nexpect window 10003 closed\n"
+        ScriptCase{"empty_logs",
+                   "expect windowcalls == \"\"\nexpect keys == \"\"\nexpect namedvarcalls == \"\"\n"
+                   "expect window 0 == 1\n",
+                   4, 0, false},
+        ScriptCase{"windows",
+                   "window open 10002\nwindow open 10003\nexpect window 10002 == 1\n"
+                   "expect window 10003 == 1\nprint windows\nwindow close 10002\n"
+                   "window close 10003\nexpect window 10002 == 0\nexpect window 10003 == 0\n"
                    "print windows\nprint windowlog\n",
                    4, 0, false, "",
                    "0 (main panel), 10002 (lights), 10003 (GPS)\n0 (main panel)\n"},
@@ -144,8 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
                    2, 0, false},
         ScriptCase{"numbered_word_only_where_an_index_goes", "set switches[0] #1\n", 0, 0, true,
                    "usage: set"},
-        ScriptCase{"unknown_verb_stops", "expect windows none\nwiggle\nexpect windows none\n", 1, 0,
-                   true, "case.tht:2: unknown verb 'wiggle'"},
+        ScriptCase{"unknown_verb_stops",
+                   "expect windowcalls == \"\"\nwiggle\nexpect windowcalls == \"\"\n", 1, 0, true,
+                   "case.tht:2: unknown verb 'wiggle'"},
         ScriptCase{"the_summary_counts_the_command_lines_not_run",
                    "set switches[0] 1\nwiggle\n# a comment\n\n  \nframe\n  set switches[1] 1 # c\n",
                    0, 0, true, "case.tht: stopped at line 2, 2 lines not run; expects: 0 passed"},
@@ -184,7 +186,15 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"unknown_field", "expect switches[0].colour == 1\n", 0, 0, true,
                    "no record field"},
         ScriptCase{"too_many_frames", "frame 1e300\n", 0, 0, true, "whole number"},
-        ScriptCase{"unknown_gauge", "frame p0_2\n", 0, 0, true, "no loaded module"},
+        ScriptCase{"number_beyond_a_double", "set values[2] 1\nset values[2] -1e400\n", 0, 0, true,
+                   "'-1e400' is beyond the range of a double (inf is infinity)"},
+        ScriptCase{"compared_with_a_number_beyond_a_double", "expect values[2] < 1e400\n", 0, 0,
+                   true, "'1e400' is beyond the range of a double"},
+        ScriptCase{"infinity_written_as_a_word",
+                   "set values[2] -inf\nexpect values[2] < -1e308\nset values[3] 1e-400\n"
+                   "expect values[3] == 0\n",
+                   2, 0, false},
+        ScriptCase{"unknown_gauge", "draw p0_2\n", 0, 0, true, "no loaded module"},
         ScriptCase{"missing_module", "load tarvik_nothing\n", 0, 0, true, "cannot load"},
         ScriptCase{"element_before_frame", "load tarvik_test\nexpect element test_1 1 frame == 0\n",
                    0, 0, true, "run frame first"},
@@ -202,20 +212,19 @@ INSTANTIATE_TEST_SUITE_P(
                    4, 0, false},
         ScriptCase{"elements_by_drawing_order",
                    "load tarvik_test\nframe\nexpect element test_1 1 frame == 0\n"
-                   "expect element test_1 #1 bitmap == 1001\nprint element test_1 #6\n"
+                   "expect element test_1 1 bitmap == 1001\nprint element test_1 6\n"
                    "expect element test_1 9 value == 0\n",
                    2, 0, true, "has 9 elements", "test_1[6] value=0 flags=0x3\n"},
         ScriptCase{"text_element_prints_its_text",
                    "load tarvik_host_probe\nframe\nprint element probe 6\n"
                    "expect element probe 6 text == \"A \\\"b\\\"\"\n",
                    1, 0, false, "", "probe[6] value=0 flags=0x7 text=\"A \\\"b\\\"\"\n"},
-        ScriptCase{"key_events_with_hex_values",
-                   "expect keys none\nexpect keys trigger 65715 0x1234\n", 1, 1, false, "got \"\""},
         ScriptCase{
             "logs_are_taken_by_each_print_or_check",
             "load tarvik_test\nclick test_1 20 650\nprint windowlog\n"
             "expect windowcalls == \"\"\nclick test_1 20 650\n"
-            "expect windows close 10002, close 0, open 10006\nexpect windowcalls == \"\"\n"
+            "expect windowcalls == \"close 10002,close 0,open 10006\"\n"
+            "expect windowcalls == \"\"\n"
             "click test_1 20 650\nexpect windowcalls == \"close 10002,close 0,open 10006\"\n",
             4, 0, false, "",
             "close 10002 (lights)\nclose 0 (main panel)\nopen 10006 (left wall view)\n"},
@@ -228,12 +237,13 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"frames_of_every_gauge_or_some",
                    "load tarvik_host_probe\nframe 3\nexpect calls element_list_plot == 6\n"
                    "frame 0\ndraw probe\nexpect calls element_list_plot == 7\n"
-                   "frame probe\nframes 2 probe test_1\nexpect calls element_list_plot == 12\n",
+                   "draw probe\ndraw probe test_1\ndraw probe test_1\n"
+                   "expect calls element_list_plot == 12\n",
                    3, 0, false},
         ScriptCase{"gauge_names_shared_by_two_modules",
                    "load tarvik_test\nload tarvik_host_probe\nframe\n"
                    "expect element tarvik_host_probe:test_1 0 bitmap == 6000\n"
-                   "expect element tarvik_test/test_1 0 bitmap == 1000\n"
+                   "expect element tarvik_test:test_1 0 bitmap == 1000\n"
                    "expect element test_1 0 value == 0\n",
                    2, 0, true, "name it MODULE:test_1"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -246,21 +256,19 @@ TEST(ScriptTexts, ATextLongerThanTheRecordsBufferStopsTheScript) {
   EXPECT_EQ(host.block().switches[0].text[0], '\0');
 }
 
-TEST(ScriptHostVariables, BothFormsSetTheToken) {
+TEST(ScriptHostVariables, HostvarSetsTheToken) {
   Host host;
-  EXPECT_TRUE(run(host, "hostvar 354 2\nset token 355 0x10\n").result.ok());
+  EXPECT_TRUE(run(host, "hostvar 354 2\nhostvar 355 0x10\n").result.ok());
   EXPECT_EQ(host.token(354), 2.0);
   EXPECT_EQ(host.token(355), 16.0);
   EXPECT_TRUE(run(host, "hostvar 1031 1\n").result.stopped);
 }
 
-TEST(ScriptBlock, NoblockAndBlockOffWithdrawTheBlockForLaterLoads) {
-  for (const char* line : {"noblock\n", "block off\n"}) {
+TEST(ScriptBlock, NoblockWithdrawsTheBlockForLaterLoads) {
+  {
     Host host;
-    EXPECT_TRUE(run(host, std::string(line) + "load tarvik_test\nframe\n"
-                                              "expect element test_1 1 hidden == 1\n")
-                    .result.ok())
-        << line;
+    EXPECT_TRUE(run(host, "noblock\nload tarvik_test\nframe\nexpect element test_1 1 hidden == 1\n")
+                    .result.ok());
   }
   Host host;
   EXPECT_TRUE(run(host,
@@ -285,6 +293,77 @@ TEST(ContractScript, PassesAndPrintsItsOutFile) {
   EXPECT_TRUE(r.result.ok()) << r.report;
   EXPECT_GT(r.result.passed, 30);
   EXPECT_EQ(r.printed, expected_text.str());
+}
+
+// The project's scripts teach the language by example, so they use only its
+// current forms; older_forms.tht alone keeps each older form, beside the line it
+// stands for. Each older form is found by a pattern over a line's code (its
+// comment removed), and every pattern must find its form in older_forms.tht.
+TEST(ProjectScripts, UseOnlyTheCurrentForms) {
+  struct OlderForm {
+    const char* name;
+    std::regex pattern;
+  };
+  const OlderForm older_forms[] = {
+      {"#N as an element index", std::regex(R"(\belement\s+\S+\s+#\d)")},
+      {"MODULE/GAUGE", std::regex(R"(^\s*(draw|mouse|click|service|dump)\s+[^\s"]*/|)"
+                                  R"(\b(element|tooltip|cursor|reached)\s+[^\s"]*/)")},
+      {"block off", std::regex(R"(^\s*block\s+off\b)")},
+      {"set REC.text", std::regex(R"(^\s*set\s+\S+\.text\s)")},
+      {"set token", std::regex(R"(^\s*set\s+token\s)")},
+      {"window IDENT open|closed", std::regex(R"(^\s*window\s+\S+\s+(open|closed)\b)")},
+      {"frame GAUGE", std::regex(R"(^\s*frame\s+[^\s\d])")},
+      {"frames", std::regex(R"(^\s*frames\b)")},
+      {"press, release, drag, repeat, move",
+       std::regex(R"(^\s*(press|release|drag|repeat|move)\b)")},
+      {"expect window IDENT open|closed",
+       std::regex(R"(^\s*expect\s+window\s+\S+\s+(open|closed)\b)")},
+      {"expect windows", std::regex(R"(^\s*expect\s+windows\b)")},
+      {"expect keys without ==", std::regex(R"(^\s*expect\s+keys\s+[^\s=!])")},
+      {"expect named \"NAME\" absent", std::regex(R"(^\s*expect\s+named\s+"[^"]*"\s+absent\b)")},
+      {"expect thread-calls-off MODULE", std::regex(R"(^\s*expect\s+thread-calls-off\s+\S+\s*$)")},
+  };
+  // The code of a line: up to a # that is outside quotes and not a #N word.
+  const auto code_of = [](const std::string& line) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (quoted && line[i] == '\\') {
+        ++i;
+      } else if (line[i] == '"') {
+        quoted = !quoted;
+      } else if (!quoted && line[i] == '#' &&
+                 !(i + 1 < line.size() && std::isdigit(static_cast<unsigned char>(line[i + 1])))) {
+        return line.substr(0, i);
+      }
+    }
+    return line;
+  };
+  std::vector<bool> shown(std::size(older_forms), false);
+  int scripts = 0;
+  const std::filesystem::path project = TARVIK_PROJECT_DIR;
+  for (const char* folder : {"examples", "tests"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(project / folder)) {
+      if (entry.path().extension() != ".tht") continue;
+      ++scripts;
+      const bool keeps_older_forms = entry.path().stem() == "older_forms";
+      std::ifstream script(entry.path());
+      std::string line;
+      for (int number = 1; std::getline(script, line); ++number) {
+        const std::string code = code_of(line);
+        for (std::size_t f = 0; f < std::size(older_forms); ++f) {
+          if (!std::regex_search(code, older_forms[f].pattern)) continue;
+          shown[f] = true;
+          EXPECT_TRUE(keeps_older_forms)
+              << std::filesystem::relative(entry.path(), project).string() << ':' << number
+              << ": the older form " << older_forms[f].name << ": " << line;
+        }
+      }
+    }
+  }
+  EXPECT_GT(scripts, 100);
+  for (std::size_t f = 0; f < std::size(older_forms); ++f) {
+    EXPECT_TRUE(shown[f]) << "older_forms.tht does not show " << older_forms[f].name;
+  }
 }
 
 // Another part of the stand-in adds its own verbs, subjects and prints.
