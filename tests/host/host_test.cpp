@@ -52,6 +52,19 @@ TEST_F(HostTest, RefusesWhatIsNotALoadableGaugeModule) {
   EXPECT_THROW(host.gauge("p0_99"), HostError);
 }
 
+TEST_F(HostTest, AModuleThatCannotLoadIsNamedOnceWithTheReason) {
+  try {
+    host.load("no_such_module");
+    ADD_FAILURE() << "loaded";
+  } catch (const HostError& e) {
+    const std::string message = e.what();
+    const std::string file = (module_dir() / "no_such_module.so").string();
+    EXPECT_TRUE(message.starts_with("cannot load " + file + ": ")) << message;
+    EXPECT_EQ(message.find(file, 1), message.rfind(file)) << message;
+    EXPECT_NE(message.find("No such file"), std::string::npos) << message;
+  }
+}
+
 TEST_F(HostTest, RefusesAGaugeWhoseMouseListNeverEnds) {
   try {
     host.load("tarvik_host_endless_mouse_list");
